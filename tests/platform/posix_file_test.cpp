@@ -1,0 +1,52 @@
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <string>
+
+#include "platform/posix_file.h"
+#include "platform/tick_clock.h"
+
+namespace parlio {
+namespace {
+
+TEST(PosixFile, OnlyRegularFilesOpen) {
+    std::string folder = ::testing::TempDir() + "parlio-files-XXXXXX";
+    ASSERT_NE(::mkdtemp(folder.data()), nullptr);
+    const std::string file = folder + "/q.txt";
+    const std::string fifo = folder + "/fifo";
+    std::ofstream(file) << "One\r\n";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+
+    EXPECT_TRUE(IsRegularFile(file));
+    EXPECT_NE(OpenRegularFile(file), nullptr);
+    EXPECT_EQ(ReadWholeFile(file), "One\r\n");
+    // None of these may block or be read for ever.
+    for (const std::string& path : {folder, fifo, std::string("/dev/zero"), folder + "/none"}) {
+        EXPECT_FALSE(IsRegularFile(path)) << path;
+        EXPECT_EQ(OpenRegularFile(path), nullptr) << path;
+        EXPECT_EQ(ReadWholeFile(path), std::nullopt) << path;
+    }
+    std::system(("rm -rf '" + folder + "'").c_str());
+}
+
+TEST(PosixFile, OwnProgramPathNamesThisTest) {
+    const std::string path = OwnProgramPath();
+    ASSERT_FALSE(path.empty());
+    EXPECT_EQ(path.front(), '/');
+    EXPECT_NE(path.find("platform_tests"), std::string::npos) << path;
+}
+
+TEST(TickClock, MovesOnWhileTheProgramWaits) {
+    MonotonicTickClock clock;
+    const std::uint32_t start = clock.GetTickCount();
+    ::usleep(20000);
+    const std::uint32_t elapsed = clock.GetTickCount() - start;
+    EXPECT_GE(elapsed, 15u);
+    EXPECT_LT(elapsed, 10000u);
+}
+
+}  // namespace
+}  // namespace parlio
