@@ -11,7 +11,7 @@ run_packages=(
 )
 test_packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb xauth openbox tint2 xdotool xclip x11-utils imagemagick
+  xvfb xauth openbox tint2 xdotool xclip x11-utils imagemagick libx11-dev
   pulseaudio pulseaudio-utils
 )
 
