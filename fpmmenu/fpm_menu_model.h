@@ -6,15 +6,9 @@
 #include <string_view>
 #include <vector>
 
-namespace parlio {
+#include "platform/rgb.h"
 
-// A colour as the menu stores it: red, green and blue, 0 to 255 each.
-struct Rgb {
-    std::uint8_t r = 0;
-    std::uint8_t g = 0;
-    std::uint8_t b = 0;
-    friend constexpr bool operator==(Rgb, Rgb) = default;
-};
+namespace parlio {
 
 // A rectangle with exclusive right and bottom edges: (0, 0, 10, 5) is 10 by 5 pixels.
 struct Rect {
