@@ -1,0 +1,231 @@
+#include "dialogs/options_dlg.h"
+
+#include <QCheckBox>
+#include <QFileDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+
+namespace parlio {
+
+namespace {
+
+// A check box that the user toggles between checked and unchecked only. It shows the third
+// state when it is given one, and leaves it on the first click.
+class AutoCheckBox : public QCheckBox {
+  public:
+    using QCheckBox::QCheckBox;
+
+  protected:
+    void nextCheckState() override {
+        const bool wasChecked = checkState() == Qt::Checked;
+        setTristate(false);
+        setCheckState(wasChecked ? Qt::Unchecked : Qt::Checked);
+    }
+};
+
+std::optional<QString> ChooseFileWithDialog(QWidget* parent,
+                                            const COptionsDlg::FileRequest& request) {
+    QFileDialog dialog(parent, QString(), QString(), request.filter);
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setDefaultSuffix(request.defaultSuffix);
+    if (!request.initialName.isEmpty()) {
+        dialog.selectFile(request.initialName);
+    }
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
+        return std::nullopt;
+    }
+    return dialog.selectedFiles().constFirst();
+}
+
+void ShowWarning(QWidget* parent, const QString& text) {
+    QMessageBox box(QMessageBox::Warning, QString::fromUtf8(kAppName.data(), kAppName.size()), text,
+                    QMessageBox::Ok, parent);
+    box.exec();
+}
+
+std::string ToLocal(const QString& text) {
+    return text.toLocal8Bit().toStdString();
+}
+
+QString FromLocal(const std::string& text) {
+    return QString::fromLocal8Bit(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+CheckValue CheckValueOf(const QCheckBox* box) {
+    switch (box->checkState()) {
+        case Qt::Checked:
+            return CheckValue::Checked;
+        case Qt::PartiallyChecked:
+            return CheckValue::Indeterminate;
+        case Qt::Unchecked:
+            break;
+    }
+    return CheckValue::Unchecked;
+}
+
+void SetCheckValue(QCheckBox* box, CheckValue value) {
+    switch (value) {
+        case CheckValue::Checked:
+            box->setTristate(false);
+            box->setCheckState(Qt::Checked);
+            break;
+        case CheckValue::Indeterminate:
+            box->setCheckState(Qt::PartiallyChecked);
+            break;
+        case CheckValue::Unchecked:
+            box->setTristate(false);
+            box->setCheckState(Qt::Unchecked);
+            break;
+    }
+}
+
+}  // namespace
+
+COptionsDlg::COptionsDlg(QuotationSettings* settings, QWidget* parent, const ImageLookup& lookup)
+    : SkinnedDialog(parent, QStringLiteral("IDB_OPTIONS_BACKGROUND"),
+                    QFont(QStringLiteral("Verdana"), 8), QSize(150, 150), lookup),
+      m_data(OptionsFromSettings(*settings)),
+      m_pSettings(settings),
+      m_chooseFile(ChooseFileWithDialog),
+      m_showMessage(ShowWarning) {
+    CreateControls();
+    UpdateData(false);
+    m_btnOK->AutoLoad(lookup);
+    ApplySkinFitTest();
+    m_editFilePath->setFocus();
+}
+
+void COptionsDlg::CreateControls() {
+    // In the order of the tab stops; the labels sit among them where the layout put them.
+    auto edit = [this](const char* name, QRect rect) {
+        auto* box = new QLineEdit(this);
+        box->setObjectName(QLatin1String(name));
+        box->setGeometry(rect);
+        return box;
+    };
+    auto browse = [this](const char* name, QRect rect) {
+        auto* button = new QPushButton(QStringLiteral("..."), this);
+        button->setObjectName(QLatin1String(name));
+        button->setAutoDefault(false);
+        button->setGeometry(rect);
+        return button;
+    };
+    auto check = [this](const char* name, const QString& text, QRect rect) {
+        auto* box = new AutoCheckBox(text, this);
+        box->setObjectName(QLatin1String(name));
+        box->setGeometry(rect);
+        return box;
+    };
+    auto label = [this](const QString& text, QRect rect) {
+        CreateTransparentStatic(text, this)->setGeometry(rect);
+    };
+
+    m_editFilePath = edit("IDC_FILE_PATH", UnitsRect(9, 18, 94, 13));
+    m_btnBrowseFile = browse("IDC_BROWSE_FILE", UnitsRect(105, 18, 14, 13));
+    m_editEveryMinutes = edit("IDC_EVERY_MINUTES", UnitsRect(33, 47, 19, 12));
+    m_checkReadSequential = check("IDC_READ_SEQUENTIAL", QStringLiteral("Read file in sequence"),
+                                  UnitsRect(9, 91, 84, 12));
+    label(QStringLiteral("How long should the text remain visible ?"), UnitsRect(9, 65, 135, 10));
+    label(QStringLiteral("Every"), UnitsRect(9, 49, 19, 8));
+    label(QStringLiteral("Minutes"), UnitsRect(57, 49, 39, 8));
+    label(QStringLiteral("Path and filename of .txt file"), UnitsRect(9, 7, 110, 8));
+    m_editEditorPath = edit("IDC_EDITOR_PATH", UnitsRect(9, 131, 94, 13));
+    m_btnBrowseEditor = browse("IDC_BROWSE_EDITOR", UnitsRect(106, 131, 14, 13));
+    label(QStringLiteral("Choose another text editor ..."), UnitsRect(9, 119, 110, 8));
+    label(QStringLiteral("How often should the text appear?"), UnitsRect(9, 36, 114, 10));
+    m_editVisibleSeconds = edit("IDC_VISIBLE_SECONDS", UnitsRect(9, 75, 19, 12));
+    label(QStringLiteral("Seconds"), UnitsRect(37, 78, 39, 8));
+    m_checkTurnOffBeep =
+        check("IDC_TURN_OFF_BEEP", QStringLiteral("Turn off beep"), UnitsRect(9, 105, 59, 12));
+    m_btnOK = new BitmapButton(QStringLiteral("OPTOK"), this);
+    m_btnOK->setObjectName(QStringLiteral("IDC_OPTIONS_OK"));
+    m_btnOK->setGeometry(UnitsRect(137, 3, 13, 14));
+
+    connect(m_btnBrowseFile, &QPushButton::clicked, this, &COptionsDlg::OnBrowseFile);
+    connect(m_btnBrowseEditor, &QPushButton::clicked, this, &COptionsDlg::OnBrowseEditor);
+    connect(m_btnOK, &BitmapButton::clicked, this, &COptionsDlg::OnOptionsOk);
+}
+
+QLineEdit* COptionsDlg::EditOf(OptionsField field) const {
+    switch (field) {
+        case OptionsField::FilePath:
+            return m_editFilePath;
+        case OptionsField::EveryMinutes:
+            return m_editEveryMinutes;
+        case OptionsField::EditorPath:
+            return m_editEditorPath;
+        case OptionsField::VisibleSeconds:
+            return m_editVisibleSeconds;
+        case OptionsField::ReadSequential:
+        case OptionsField::TurnOffBeep:
+            break;
+    }
+    return nullptr;
+}
+
+bool COptionsDlg::UpdateData(bool saveAndValidate) {
+    if (!saveAndValidate) {
+        m_editFilePath->setText(FromLocal(m_data.m_strFilePath));
+        m_editEveryMinutes->setText(QString::number(m_data.m_nEveryMinutes));
+        SetCheckValue(m_checkReadSequential, FlagToCheckBox(m_data.m_bReadSequential));
+        m_editEditorPath->setText(FromLocal(m_data.m_strEditorPath));
+        m_editVisibleSeconds->setText(QString::number(m_data.m_nVisibleSeconds));
+        SetCheckValue(m_checkTurnOffBeep, FlagToCheckBox(m_data.m_bTurnOffBeep));
+        return true;
+    }
+    const OptionsScreen screen{
+        ToLocal(m_editFilePath->text()),       ToLocal(m_editEveryMinutes->text()),
+        CheckValueOf(m_checkReadSequential),   ToLocal(m_editEditorPath->text()),
+        ToLocal(m_editVisibleSeconds->text()), CheckValueOf(m_checkTurnOffBeep)};
+    const std::optional<OptionsFailure> failure = ReadOptionsScreen(screen, m_data);
+    if (!failure) {
+        return true;
+    }
+    m_showMessage(this, QString::fromStdString(failure->message));
+    if (QLineEdit* box = EditOf(failure->field)) {
+        box->setFocus();
+        box->selectAll();
+    }
+    return false;
+}
+
+void COptionsDlg::OnOptionsOk() {
+    if (!UpdateData(true)) {
+        return;
+    }
+    CopyOptionsToSettings(m_data, *m_pSettings);
+    accept();
+}
+
+void COptionsDlg::Browse(const FileRequest& request, std::string& member) {
+    if (const std::optional<QString> chosen = m_chooseFile(this, request)) {
+        member = ToLocal(*chosen);
+    }
+    UpdateData(false);
+}
+
+void COptionsDlg::OnBrowseFile() {
+    Browse(FileRequest{QString(), QStringLiteral("Text Files (*.txt);;All Files (*)"),
+                       QStringLiteral("txt")},
+           m_data.m_strFilePath);
+}
+
+void COptionsDlg::OnBrowseEditor() {
+    Browse(
+        FileRequest{FromLocal(m_data.m_strEditorPath), QStringLiteral("All Files (*)"), QString()},
+        m_data.m_strEditorPath);
+}
+
+void COptionsDlg::OnEnterKey() {
+    // Enter presses a focused push button ("..."); anywhere else it confirms the dialog.
+    if (auto* button = qobject_cast<QPushButton*>(focusWidget())) {
+        button->click();
+        return;
+    }
+    OnOptionsOk();
+}
+
+}  // namespace parlio
