@@ -1,0 +1,35 @@
+#include "dialogs/about_dlg.h"
+
+#include <QPainter>
+
+#include "dialogs/about_text.h"
+
+namespace parlio {
+
+CAboutDlg::CAboutDlg(QWidget* parent, const ImageLookup& lookup)
+    : SkinnedDialog(parent, QStringLiteral("IDB_ABOUT_BACKGROUND"),
+                    QFont(QStringLiteral("MS Sans Serif"), 8), QSize(217, 54), lookup),
+      m_btnOK(new BitmapButton(QStringLiteral("OK"), this)) {
+    m_btnOK->setObjectName(QStringLiteral("IDC_ABOUT_OK"));
+    m_btnOK->setGeometry(UnitsRect(202, 3, 13, 14));
+    m_btnOK->AutoLoad(lookup);
+    ApplySkinFitTest();
+    // The button holds the focus from the start, so Space presses it.
+    m_btnOK->setFocus();
+    connect(m_btnOK, &BitmapButton::clicked, this, &CAboutDlg::OnAboutOk);
+}
+
+void CAboutDlg::PaintOver(QPainter& painter) {
+    // Each line is one line of text, left-aligned, its cell's top-left corner at (50, y).
+    painter.setFont(
+        FontWithCellHeight(QStringLiteral("Garamond"), kAboutTextCellHeight, kAboutTextWeight));
+    painter.setPen(Qt::black);
+    const int flags = Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine;
+    for (const AboutLine& line : kAboutLines) {
+        const QString text = QString::fromUtf8(line.text.data(), line.text.size());
+        const QRect bounds = painter.boundingRect(QRect(kAboutTextLeft, line.y, 0, 0), flags, text);
+        painter.drawText(bounds, flags, text);
+    }
+}
+
+}  // namespace parlio
