@@ -51,7 +51,7 @@ QFont FontWithCellHeight(const QString& family, int cellHeight, int weight) {
 }
 
 QColor PanelColour() {
-    return QColor(kPanelColour.red, kPanelColour.green, kPanelColour.blue);
+    return QColor(kPanelColour.r, kPanelColour.g, kPanelColour.b);
 }
 
 void MakeTransparentStatic(QLabel* label) {

@@ -6,14 +6,11 @@
 
 #include <cstdint>
 
+#include "platform/rgb.h"
+
 namespace parlio {
 
 // The colour of the skin's panel; plain mode fills the window with it.
-struct Rgb {
-    std::uint8_t red;
-    std::uint8_t green;
-    std::uint8_t blue;
-};
 inline constexpr Rgb kPanelColour{255, 230, 128};
 
 // How far a window's width may be from its bitmap's before the skin no longer fits.

@@ -1,0 +1,105 @@
+#include "mainwnd/display_cycle.h"
+
+#include <algorithm>
+#include <limits>
+
+#include "mainwnd/identifiers.h"
+
+namespace parlio {
+
+int TimerPeriod(std::int64_t milliseconds) {
+    constexpr std::int64_t kShortest = 1000;
+    constexpr std::int64_t kLongest = std::numeric_limits<int>::max();
+    return static_cast<int>(std::clamp(milliseconds, kShortest, kLongest));
+}
+
+DisplayCycle::DisplayCycle(const QuotationSettings& settings, Timers& timers, Tone& tone,
+                           TrayIcon& tray, QuotationWindow& window, const MenuState& menu)
+    : m_settings(settings),
+      m_timers(timers),
+      m_tone(tone),
+      m_tray(tray),
+      m_window(window),
+      m_menu(menu) {}
+
+void DisplayCycle::StartClock() {
+    m_timers.SetTimer(IDT_CLOCK, TimerPeriod(m_settings.ClockInterval));
+}
+
+void DisplayCycle::StartFirstRemain() {
+    m_timers.SetTimer(IDT_REMAIN,
+                      TimerPeriod(2 * std::int64_t{m_settings.RemainMaximizedInterval}));
+    m_remainRunning = true;
+    m_phase = Phase::VisibleHidePending;
+}
+
+void DisplayCycle::StartRemain() {
+    m_timers.SetTimer(IDT_REMAIN, TimerPeriod(m_settings.RemainMaximizedInterval));
+    m_remainRunning = true;
+    if (m_phase != Phase::Hidden)
+        m_phase = Phase::VisibleHidePending;
+}
+
+void DisplayCycle::KillRemain() {
+    m_timers.KillTimer(IDT_REMAIN);
+    m_remainRunning = false;
+    if (m_phase == Phase::VisibleHidePending)
+        m_phase = Phase::VisibleNoHide;
+}
+
+void DisplayCycle::KillBoth() {
+    m_timers.KillTimer(IDT_CLOCK);
+    KillRemain();
+}
+
+void DisplayCycle::StartBoth() {
+    StartClock();
+    StartRemain();
+}
+
+void DisplayCycle::OnTimer(int id) {
+    if (m_phase == Phase::Ended)
+        return;
+    if (id == IDT_CLOCK) {
+        if (!m_window.DisplayQuotation())
+            m_window.OnOptions();
+        m_window.ShowRestored(true);
+        m_phase = Phase::VisibleHidePending;
+        if (m_settings.TurnOffBeep == 0)
+            m_tone.Play();
+        StartRemain();
+    } else if (id == IDT_REMAIN) {
+        KillRemain();
+        // While the drawn menu is open the window stays up, with no hide pending.
+        if (!m_menu.IsOpen())
+            OnThanks();
+    }
+}
+
+void DisplayCycle::OnThanks() {
+    m_window.Hide();
+    m_tray.Add();
+    m_phase = Phase::Hidden;
+}
+
+void DisplayCycle::OnAnotherOne() {
+    KillBoth();
+    if (!m_window.DisplayQuotation())
+        m_window.OnOptions();
+    StartBoth();
+}
+
+void DisplayCycle::OnRestore() {
+    m_window.ShowRestored(false);
+    m_phase = Phase::VisibleHidePending;
+    StartRemain();
+}
+
+void DisplayCycle::OnExit() {
+    m_tray.Remove();
+    KillBoth();
+    m_phase = Phase::Ended;
+    m_window.EndRun();
+}
+
+}  // namespace parlio

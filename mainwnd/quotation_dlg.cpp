@@ -1,0 +1,326 @@
+#include "mainwnd/quotation_dlg.h"
+
+#include <QClipboard>
+#include <QCloseEvent>
+#include <QDesktopServices>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QPainter>
+#include <QProcess>
+#include <QShortcut>
+#include <QUrl>
+#include <cerrno>
+#include <cstring>
+
+#if __has_include("dialogs/options_dlg.h")
+#include "dialogs/about_dlg.h"
+#include "dialogs/options_dlg.h"
+#define PARLIO_HAVE_DIALOGS 1
+#endif
+#include "engine/quotation_file.h"
+#include "fpmmenu/show_main_menu.h"
+#include "mainwnd/identifiers.h"
+#include "platform/posix_file.h"
+#include "platform/qt_tray_icon.h"
+
+namespace parlio {
+namespace {
+
+QString Local(std::string_view text) {
+    return QString::fromLocal8Bit(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+QString Text(std::string_view text) {
+    return QString::fromUtf8(text.data(), text.size());
+}
+
+QIcon ProgramIcon() {
+    QIcon icon;
+    for (int size : {16, 32, 48, 64, 128, 256}) {
+        icon.addFile(QStringLiteral(":/parlio-%1").arg(size), QSize(size, size));
+    }
+    return icon;
+}
+
+}  // namespace
+
+void ShowMessageBox(QWidget* owner, const QString& caption, const QString& text,
+                    QMessageBox::Icon icon) {
+    QMessageBox box(icon, caption, text, QMessageBox::Ok, owner);
+    box.exec();
+}
+
+CQuotationDlg::CQuotationDlg(QuotationServices services)
+    : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint),
+      m_services(std::move(services)),
+      m_engine(m_services.clock, m_services.profile, m_services.openFile),
+      m_skin(QStringLiteral("IDB_MAIN_BACKGROUND"), m_services.images),
+      m_timers([this](int id) { OnTimer(id); }),
+      m_tray(std::make_unique<QtTrayIcon>(ProgramIcon(), Text(kTrayTip), &m_trayMenu,
+                                          [this] {
+                                              // Restore once the notification has returned.
+                                              QMetaObject::invokeMethod(
+                                                  this, [this] { OnRestore(); },
+                                                  Qt::QueuedConnection);
+                                          })),
+      m_cycle(m_settings, m_timers, m_services.tone, *m_tray, *this, *this) {
+    int position = 0;
+    LoadSettings(m_services.profile, m_services.programPath, m_settings, position);
+    m_engine.chooser().setPosition(position);
+
+    // The window's size and its controls come from dialog units of its font.
+    const DialogBaseUnits base = DialogBaseUnitsOf(QFont(Text(kMainFontFace), kMainFontPoints));
+    setFixedSize(DialogSize(base, kMainWidthDu, kMainHeightDu));
+    m_quoteText = CreateTransparentStatic(QString(), this);
+    m_quoteText->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    m_quoteText->setGeometry(
+        DialogRect(base, kQuoteTextDu.x, kQuoteTextDu.y, kQuoteTextDu.width, kQuoteTextDu.height));
+    m_btnMenu = new BitmapButton(Text(kMenuButtonCaption), this);
+    m_btnMenu->setGeometry(DialogRect(base, kMenuButtonDu.x, kMenuButtonDu.y, kMenuButtonDu.width,
+                                      kMenuButtonDu.height));
+    m_btnMenu->setFocusPolicy(Qt::StrongFocus);
+    connect(m_btnMenu, &QAbstractButton::clicked, this, [this] { OnMenuButton(); });
+
+    // The accelerators act only while this window has the keyboard, not while a dialog, a
+    // message box or the drawn menu has it.
+    auto accelerator = [this](QKeySequence keys, void (CQuotationDlg::*handler)()) {
+        auto* shortcut = new QShortcut(keys, this);
+        shortcut->setContext(Qt::WindowShortcut);
+        connect(shortcut, &QShortcut::activated, this, handler);
+    };
+    accelerator(QKeySequence(Qt::CTRL | Qt::Key_A), &CQuotationDlg::OnAnotherOne);
+    accelerator(QKeySequence(Qt::CTRL | Qt::Key_C), &CQuotationDlg::OnCopyQuote);
+    accelerator(QKeySequence(Qt::Key_F1), &CQuotationDlg::OnHelpContents);
+
+    m_trayMenu.addAction(Text(kTrayRestore), this, [this] { OnRestore(); });
+    m_trayMenu.addAction(Text(kTrayExit), this, [this] { OnTrayExit(); });
+    m_trayMenu.addSeparator();
+    m_trayMenu.addAction(Text(kTrayAbout), this, [this] { OnAboutBox(); });
+}
+
+CQuotationDlg::~CQuotationDlg() = default;
+
+void CQuotationDlg::OnInitDialog() {
+    setWindowTitle(Text(kAppName));
+    if (m_skin.ApplyFitTest(this))
+        m_btnMenu->setText(Text(kPlainMenuButtonCaption));
+    setWindowIcon(ProgramIcon());
+    m_cycle.StartClock();
+    if (!IsRegularFile(m_settings.FilePath)) {
+        Message(Text(kAppName), Text(kNoFileMessage));
+        OnOptions();
+    }
+    CreateQuotationFonts();
+    DisplayQuotation();
+    m_btnMenu->AutoLoad(m_services.images);
+    m_btnMenu->setToolTip(Text(kMenuButtonTip));
+    m_cycle.StartFirstRemain();
+}
+
+void CQuotationDlg::CreateQuotationFonts() {
+    auto make = [](const FontDescription& d) {
+        return FontWithCellHeight(Text(d.face), d.cellHeight, d.weight);
+    };
+    m_fontLarge = make(kLargeQuotationFont);
+    m_fontSmall = make(kSmallQuotationFont);
+    m_quoteText->setFont(m_fontLarge);
+}
+
+bool CQuotationDlg::DisplayQuotation() {
+    const DisplayOutcome outcome =
+        m_engine.DisplayQuotation(m_settings.FilePath, m_settings.ReadSequential != 0);
+    if (outcome.firstCount)
+        m_rectQuotationText = m_quoteText->geometry();
+    switch (outcome.status) {
+        case DisplayOutcome::Status::NotFound:
+            Message(Text(kAppName), Text(kNoFileMessage));
+            return false;
+        case DisplayOutcome::Status::Empty:
+            Message(Text(kAppName), Text(kEmptyFileMessage));
+            return false;
+        case DisplayOutcome::Status::Shown:
+            break;
+    }
+    m_quoteText->setFont(outcome.font == QuotationFont::Large ? m_fontLarge : m_fontSmall);
+    // Only the top edge moves down; the bottom stays where the layout put it.
+    const QRect& r = m_rectQuotationText;
+    m_quoteText->setGeometry(r.left(), r.top() + outcome.offset, r.width(),
+                             r.height() - outcome.offset);
+    m_quoteText->raise();
+    m_quoteText->show();
+    m_strQuotation = outcome.text;
+    m_quoteText->setText(Local(m_strQuotation));
+    update();
+    return true;
+}
+
+void CQuotationDlg::OnCopyQuote() {
+    QGuiApplication::clipboard()->setText(Local(m_strQuotation));
+}
+
+void CQuotationDlg::OnEditFile() {
+    m_cycle.KillBoth();
+    // The editor setting is split into words by the usual quoting rules; the file path is one
+    // more argument, whatever it holds. Nothing goes through a shell.
+    QStringList words = QProcess::splitCommand(Local(m_settings.TextEditor));
+    std::string error;
+    bool started = false;
+    const bool wait = m_settings.TextEditor.find("Notepad") != std::string::npos;
+    if (words.isEmpty()) {
+        error = std::strerror(ENOENT);
+    } else {
+        const std::string program = words.takeFirst().toLocal8Bit().toStdString();
+        std::vector<std::string> args;
+        for (const QString& w : words)
+            args.push_back(w.toLocal8Bit().toStdString());
+        args.push_back(m_settings.FilePath);
+        started = m_services.processes.Start(program, args, wait, error);
+    }
+    if (!started) {
+        Message(Text(kEditFileCaption), Local(error), QMessageBox::Information);
+    } else if (!wait) {
+        Message(Text(kEditFileCaption), Text(kEditDoneMessage));
+    }
+    m_cycle.StartBoth();
+    DisplayQuotation();
+    m_engine.ForgetCount();
+}
+
+void CQuotationDlg::OnHelpContents() {
+    m_cycle.KillBoth();
+    const QString path = ProgramFolder() + Text(kHelpFileName);
+    if (m_services.openHelp) {
+        m_services.openHelp(path);
+    } else {
+        QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+    }
+    m_cycle.StartBoth();
+}
+
+void CQuotationDlg::OnOptions() {
+    m_cycle.KillRemain();
+#ifndef PARLIO_HAVE_DIALOGS
+    m_cycle.StartRemain();  // TEMPORARY until the dialog lands: as a cancelled dialog
+    return;
+#else
+    const std::string oldPath = m_settings.FilePath;
+    COptionsDlg dialog(&m_settings, this);
+    connect(&dialog, &SkinnedDialog::helpRequested, this, &CQuotationDlg::OnHelpContents);
+    const int result = dialog.exec();
+    if (result == QDialog::Accepted) {
+        SaveOptions(m_services.profile, m_settings);
+        m_timers.KillTimer(IDT_CLOCK);
+        if (m_settings.FilePath != oldPath) {
+            // The display right now still works with the old file's count and position.
+            if (m_engine.quotationCount() != 0)
+                DisplayQuotation();
+            m_engine.ForgetCount();
+        }
+        m_cycle.StartBoth();
+    } else {
+        m_cycle.StartRemain();
+    }
+#endif
+}
+
+void CQuotationDlg::OnHelpAbout() {
+    m_cycle.KillBoth();
+#ifdef PARLIO_HAVE_DIALOGS
+    CAboutDlg dialog(this);
+    connect(&dialog, &SkinnedDialog::helpRequested, this, &CQuotationDlg::OnHelpContents);
+    dialog.exec();
+#endif
+    m_cycle.StartBoth();
+}
+
+void CQuotationDlg::ShowMainMenu() {
+    const QRect button(m_btnMenu->mapToGlobal(QPoint(0, 0)), m_btnMenu->size());
+    switch (static_cast<MainMenuResult>(parlio::ShowMainMenu(m_menu, button))) {
+        case MainMenuResult::AnotherOne:
+            return OnAnotherOne();
+        case MainMenuResult::Thanks:
+            return OnThanks();
+        case MainMenuResult::EditFile:
+            return OnEditFile();
+        case MainMenuResult::Exit:
+            return OnExit();
+        case MainMenuResult::CopyQuote:
+            return OnCopyQuote();
+        case MainMenuResult::Options:
+            return OnOptions();
+        case MainMenuResult::HelpContents:
+            return OnHelpContents();
+        case MainMenuResult::HelpAbout:
+            return OnHelpAbout();
+        case MainMenuResult::None:
+            return;
+    }
+}
+
+void CQuotationDlg::ShowRestored(bool foreground) {
+    if (isMinimized()) {
+        showNormal();
+    } else {
+        show();
+    }
+    raise();
+    if (foreground)
+        activateWindow();
+}
+
+void CQuotationDlg::Hide() {
+    // Without a notification area the window is minimised, so that it can still be reached.
+    if (m_tray->IsAvailable()) {
+        hide();
+    } else {
+        showMinimized();
+    }
+}
+
+void CQuotationDlg::EndRun() {
+    m_ended = true;
+    hide();
+    emit finished();
+}
+
+void CQuotationDlg::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    m_skin.Paint(painter, size());
+}
+
+void CQuotationDlg::mousePressEvent(QMouseEvent* event) {
+    if (!Skin::BeginDrag(this, event))
+        QWidget::mousePressEvent(event);
+}
+
+void CQuotationDlg::keyPressEvent(QKeyEvent* event) {
+    switch (event->key()) {
+        case Qt::Key_Escape:
+            return;  // never closes the window
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            if (event->modifiers() == Qt::NoModifier || event->modifiers() == Qt::KeypadModifier) {
+                return OnThanks();
+            }
+            break;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+void CQuotationDlg::closeEvent(QCloseEvent* event) {
+    // A close request from the window system ends the program as Exit does.
+    if (!m_ended)
+        OnExit();
+    event->accept();
+}
+
+void CQuotationDlg::Message(const QString& caption, const QString& text, QMessageBox::Icon icon) {
+    m_services.message(this, caption, text, icon);
+}
+
+QString CQuotationDlg::ProgramFolder() const {
+    const std::string& path = m_services.programPath;
+    return Local(path.substr(0, path.rfind('/') + 1));
+}
+
+}  // namespace parlio
