@@ -19,7 +19,7 @@ inline constexpr int kAboutTextWeight = 600;  // semibold
 inline constexpr std::array<AboutLine, 5> kAboutLines{{
     {5, "Parlio Version 4.0"},
     {21, "Copyright (c) 2026 the Parlio authors"},
-    {36, "Report problems on the project's issue tracker"},
+    {36, "Report bugs on the project's issue tracker"},
     {51, "Artwork drawn by the Parlio authors"},
     {66, "Released under the MIT licence"},
 }};
