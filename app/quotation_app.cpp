@@ -29,15 +29,12 @@ int CQuotationApp::InitInstance() {
     MonotonicTickClock clock;
     PulseTone tone;
     QtProcessStarter processes;
-    CQuotationDlg window(QuotationServices{profile,
-                                           clock,
-                                           tone,
-                                           processes,
-                                           OwnProgramPath(),
-                                           OpenRegularFile,
-                                           ShowMessageBox,
-                                           {},
-                                           ResourceImage});
+    CQuotationDlg window(QuotationServices{.profile = profile,
+                                           .clock = clock,
+                                           .tone = tone,
+                                           .processes = processes,
+                                           .programPath = OwnProgramPath(),
+                                           .openFile = OpenRegularFile});
     // The running copy comes forward only when its window is visible.
     connect(&instance, &SingleInstance::activationRequested, &window, [&window] {
         if (window.isVisible()) {

@@ -12,11 +12,8 @@
 #include <cerrno>
 #include <cstring>
 
-#if __has_include("dialogs/options_dlg.h")
 #include "dialogs/about_dlg.h"
 #include "dialogs/options_dlg.h"
-#define PARLIO_HAVE_DIALOGS 1
-#endif
 #include "engine/quotation_file.h"
 #include "fpmmenu/show_main_menu.h"
 #include "mainwnd/identifiers.h"
@@ -48,6 +45,10 @@ void ShowMessageBox(QWidget* owner, const QString& caption, const QString& text,
                     QMessageBox::Icon icon) {
     QMessageBox box(icon, caption, text, QMessageBox::Ok, owner);
     box.exec();
+}
+
+void OpenWithDesktop(const QString& path) {
+    QDesktopServices::openUrl(QUrl::fromLocalFile(path));
 }
 
 CQuotationDlg::CQuotationDlg(QuotationServices services)
@@ -189,24 +190,16 @@ void CQuotationDlg::OnEditFile() {
 void CQuotationDlg::OnHelpContents() {
     m_cycle.KillBoth();
     const QString path = ProgramFolder() + Text(kHelpFileName);
-    if (m_services.openHelp) {
-        m_services.openHelp(path);
-    } else {
-        QDesktopServices::openUrl(QUrl::fromLocalFile(path));
-    }
+    m_services.openHelp(path);
     m_cycle.StartBoth();
 }
 
 void CQuotationDlg::OnOptions() {
     m_cycle.KillRemain();
-#ifndef PARLIO_HAVE_DIALOGS
-    m_cycle.StartRemain();  // TEMPORARY until the dialog lands: as a cancelled dialog
-    return;
-#else
     const std::string oldPath = m_settings.FilePath;
     COptionsDlg dialog(&m_settings, this);
     connect(&dialog, &SkinnedDialog::helpRequested, this, &CQuotationDlg::OnHelpContents);
-    const int result = dialog.exec();
+    const int result = m_services.runDialog(dialog);
     if (result == QDialog::Accepted) {
         SaveOptions(m_services.profile, m_settings);
         m_timers.KillTimer(IDT_CLOCK);
@@ -220,16 +213,13 @@ void CQuotationDlg::OnOptions() {
     } else {
         m_cycle.StartRemain();
     }
-#endif
 }
 
 void CQuotationDlg::OnHelpAbout() {
     m_cycle.KillBoth();
-#ifdef PARLIO_HAVE_DIALOGS
     CAboutDlg dialog(this);
     connect(&dialog, &SkinnedDialog::helpRequested, this, &CQuotationDlg::OnHelpContents);
-    dialog.exec();
-#endif
+    m_services.runDialog(dialog);
     m_cycle.StartBoth();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDialog>
 #include <QLabel>
 #include <QMenu>
 #include <QMessageBox>
@@ -29,6 +30,15 @@ using MessagePresenter = std::function<void(QWidget* owner, const QString& capti
 void ShowMessageBox(QWidget* owner, const QString& caption, const QString& text,
                     QMessageBox::Icon icon);
 
+// Opens a file with the desktop's viewer for it.
+void OpenWithDesktop(const QString& path);
+
+// Runs a modal dialog and returns its result.
+using DialogRunner = std::function<int(QDialog& dialog)>;
+inline int RunModal(QDialog& dialog) {
+    return dialog.exec();
+}
+
 // What the main window needs from outside, so that tests can hand it fakes.
 struct QuotationServices {
     ProfileStore& profile;
@@ -38,8 +48,9 @@ struct QuotationServices {
     std::string programPath;  // the running program, beside which its files lie
     QuotationFileOpener openFile;
     MessagePresenter message = ShowMessageBox;
-    std::function<void(const QString& path)> openHelp;  // by default the desktop's viewer
+    std::function<void(const QString& path)> openHelp = OpenWithDesktop;
     ImageLookup images = ResourceImage;
+    DialogRunner runDialog = RunModal;
 };
 
 // The main quotation window: a captionless parchment with one quotation and the menu button in

@@ -66,7 +66,11 @@ class MainWindowTest : public ::testing::Test {
         auto window = std::make_unique<CQuotationDlg>(QuotationServices{
             profile, clock, tone, starter, folder + "/parlio", OpenRegularFile,
             messages.Presenter(), [this](const QString& path) { helpOpened.push_back(path); },
-            std::move(images)});
+            std::move(images),
+            [this](QDialog& dialog) {
+                dialogsRun.push_back(dialog.metaObject()->className());
+                return dialogResult ? dialogResult(dialog) : int(QDialog::Rejected);
+            }});
         window->OnInitDialog();
         window->show();
         window->activateWindow();
@@ -81,6 +85,8 @@ class MainWindowTest : public ::testing::Test {
     RecordingStarter starter;
     Messages messages;
     std::vector<QString> helpOpened;
+    std::vector<std::string> dialogsRun;
+    std::function<int(QDialog&)> dialogResult;  // rejects when unset
 };
 
 TEST_F(MainWindowTest, ShowsTheFirstQuotationInItsPlace) {
@@ -139,6 +145,7 @@ TEST_F(MainWindowTest, MissingFileIsReportedBeforeTheWindowShows) {
     ASSERT_GE(messages.shown.size(), 2u);
     EXPECT_EQ(messages.shown[0].first.toStdString(), "Parlio");
     EXPECT_EQ(messages.shown[0].second.toStdString(), "No text file found. Please reset options.");
+    EXPECT_EQ(dialogsRun, (std::vector<std::string>{"parlio::COptionsDlg"}));
     EXPECT_TRUE(window->quotation().empty());
 }
 
