@@ -128,11 +128,14 @@ XSession::~XSession() {
 }
 
 std::string XSession::Sh(const std::string& command) const {
-    return Capture("DISPLAY=" + m_display + " sh -c '" + command + "' 2>/dev/null");
+    // A command that leaves a child holding its output would block the reading: give up after a
+    // generous limit rather than hang.
+    return Capture("DISPLAY=" + m_display + " timeout 30 sh -c '" + command + "' 2>/dev/null");
 }
 
 int XSession::ShStatus(const std::string& command) const {
-    const std::string full = "DISPLAY=" + m_display + " sh -c '" + command + "' >/dev/null 2>&1";
+    const std::string full =
+        "DISPLAY=" + m_display + " timeout 30 sh -c '" + command + "' >/dev/null 2>&1";
     int status = std::system(full.c_str());
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
