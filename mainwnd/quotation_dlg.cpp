@@ -33,7 +33,7 @@ QString Text(std::string_view text) {
 
 QIcon ProgramIcon() {
     QIcon icon;
-    for (int size : {16, 32, 48, 64, 128, 256}) {
+    for (int size : {16, 32, 48}) {
         icon.addFile(QStringLiteral(":/parlio-%1").arg(size), QSize(size, size));
     }
     return icon;
@@ -57,7 +57,8 @@ CQuotationDlg::CQuotationDlg(QuotationServices services)
       m_engine(m_services.clock, m_services.profile, m_services.openFile),
       m_skin(QStringLiteral("IDB_MAIN_BACKGROUND"), m_services.images),
       m_timers([this](int id) { OnTimer(id); }),
-      m_tray(std::make_unique<QtTrayIcon>(ProgramIcon(), Text(kTrayTip), &m_trayMenu,
+      m_hIcon(ProgramIcon()),
+      m_tray(std::make_unique<QtTrayIcon>(m_hIcon, Text(kTrayTip), &m_trayMenu,
                                           [this] {
                                               // Restore once the notification has returned.
                                               QMetaObject::invokeMethod(
@@ -105,7 +106,7 @@ void CQuotationDlg::OnInitDialog() {
     setWindowTitle(Text(kAppName));
     if (m_skin.ApplyFitTest(this))
         m_btnMenu->setText(Text(kPlainMenuButtonCaption));
-    setWindowIcon(ProgramIcon());
+    setWindowIcon(m_hIcon);
     m_cycle.StartClock();
     if (!IsRegularFile(m_settings.FilePath)) {
         Message(Text(kAppName), Text(kNoFileMessage));

@@ -131,6 +131,7 @@ class CQuotationDlg : public QWidget, public QuotationWindow, private MenuState 
     CFpmMenu m_menu;
     QMenu m_trayMenu;
     QtTimers m_timers;
+    QIcon m_hIcon;  // the program's icon, for the window and the tray
     std::unique_ptr<QtTrayIcon> m_tray;
     DisplayCycle m_cycle;
     bool m_ended = false;
