@@ -22,4 +22,9 @@ bool QtTimers::IsActive(int id) const {
     return it != m_timers.end() && it->second->isActive();
 }
 
+int QtTimers::RemainingTime(int id) const {
+    auto it = m_timers.find(id);
+    return it == m_timers.end() ? -1 : it->second->remainingTime();
+}
+
 }  // namespace parlio

@@ -17,6 +17,8 @@ class QtTimers final : public Timers {
     void SetTimer(int id, int periodMs) override;
     void KillTimer(int id) override;
     bool IsActive(int id) const;
+    // Milliseconds until the timer fires; -1 when it is not running.
+    int RemainingTime(int id) const;
 
   private:
     std::function<void(int)> m_fired;

@@ -1,0 +1,222 @@
+// The main window's commands: Options, Edit File, Copy, Help and About, with their timer rules.
+#include <gtest/gtest.h>
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "fakes/fake_clock.h"
+#include "fakes/fake_profile_store.h"
+#include "mainwnd/identifiers.h"
+#include "mainwnd/quotation_dlg.h"
+#include "platform/posix_file.h"
+#include "platform/qt_process_starter.h"
+
+namespace parlio {
+namespace {
+
+struct SilentTone : Tone {
+    void Play() override {}
+};
+
+class CommandsTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        folder = ::testing::TempDir() + "parlio-commands-XXXXXX";
+        ASSERT_NE(::mkdtemp(folder.data()), nullptr);
+        file = folder + "/quotes.txt";
+        Write(file, "First\t- One\r\nSecond\r\nThird\r\n");
+        profile.Set("FilePath2", file);
+        profile.Set("ReadSequential", "1");
+        profile.Set("ClockInterval", "600000");
+        profile.Set("RemainMaximizedInterval", "300000");
+    }
+    void TearDown() override { std::system(("rm -rf '" + folder + "'").c_str()); }
+
+    static void Write(const std::string& path, const std::string& bytes) {
+        std::ofstream(path, std::ios::binary) << bytes;
+    }
+    static std::string Read(const std::string& path) {
+        std::ifstream in(path, std::ios::binary);
+        std::stringstream s;
+        s << in.rdbuf();
+        return s.str();
+    }
+
+    CQuotationDlg& Make() {
+        QuotationServices services{
+            .profile = profile,
+            .clock = clock,
+            .tone = tone,
+            .processes = processes,
+            .programPath = folder + "/parlio",
+            .openFile = OpenRegularFile,
+            .message =
+                [this](QWidget*, const QString& caption, const QString& text,
+                       QMessageBox::Icon icon) {
+                    messages.push_back({caption.toStdString(), text.toStdString(), icon});
+                },
+            .openHelp = [this](const QString& path) { helpOpened.push_back(path.toStdString()); },
+            .images = ResourceImage,
+            .runDialog =
+                [this](QDialog& dialog) {
+                    dialogsRun.push_back(dialog.metaObject()->className());
+                    return dialogResult ? dialogResult() : int(QDialog::Rejected);
+                }};
+        window = std::make_unique<CQuotationDlg>(std::move(services));
+        window->OnInitDialog();
+        window->show();
+        return *window;
+    }
+    // True when the timer runs with about this period left: it was (re)started just now.
+    bool StartedWith(int id, int period) const {
+        const int left = window->timers().RemainingTime(id);
+        return std::abs(left - period) <= period / 20 + 100;  // coarse timers may slip by 5%
+    }
+
+    struct Message {
+        std::string caption, text;
+        QMessageBox::Icon icon;
+    };
+    std::string folder, file;
+    fakes::FakeProfileStore profile;
+    fakes::FakeTickClock clock{1, 1};
+    SilentTone tone;
+    QtProcessStarter processes;
+    std::vector<Message> messages;
+    std::vector<std::string> helpOpened;
+    std::vector<std::string> dialogsRun;
+    std::function<int()> dialogResult;
+    std::unique_ptr<CQuotationDlg> window;
+};
+
+TEST_F(CommandsTest, OptionsConfirmedWritesSixKeysAndRestartsBothTimers) {
+    CQuotationDlg& w = Make();
+    profile.writes.clear();
+    dialogResult = [&] {
+        w.settings().ClockInterval = 120000;
+        w.settings().TurnOffBeep = 1;
+        return int(QDialog::Accepted);
+    };
+    w.OnOptions();
+    EXPECT_EQ(dialogsRun, (std::vector<std::string>{"parlio::COptionsDlg"}));
+    std::vector<std::string> keys;
+    for (const auto& [key, value] : profile.writes)
+        keys.push_back(key + "=" + value);
+    EXPECT_EQ(keys, (std::vector<std::string>{"FilePath2=" + file, "ClockInterval=120000",
+                                              "RemainMaximizedInterval=300000", "ReadSequential=1",
+                                              "TurnOffBeep=1", "TextEditor=xdg-open"}));
+    EXPECT_TRUE(StartedWith(IDT_CLOCK, 120000));
+    EXPECT_TRUE(StartedWith(IDT_REMAIN, 300000)) << "the first, doubled, hide was replaced";
+    EXPECT_EQ(w.quotation(), "First\n\n- One") << "the same file shows nothing new";
+}
+
+TEST_F(CommandsTest, OptionsCancelledRestartsOnlyTheHideTimer) {
+    CQuotationDlg& w = Make();
+    const QuotationSettings before = w.settings();
+    profile.writes.clear();
+    w.OnOptions();
+    EXPECT_TRUE(profile.writes.empty());
+    EXPECT_EQ(w.settings().FilePath, before.FilePath);
+    EXPECT_TRUE(StartedWith(IDT_CLOCK, 600000)) << "the clock runs on";
+    EXPECT_TRUE(StartedWith(IDT_REMAIN, 300000));
+}
+
+TEST_F(CommandsTest, ANewFileIsShownOnceWithTheOldCountThenCountedAfresh) {
+    // Only the letter case differs, and that is another file.
+    const std::string other = folder + "/Quotes.txt";
+    Write(other, "Uno\r\nDos\r\nTres\r\nCuatro\r\n");
+    CQuotationDlg& w = Make();
+    dialogResult = [&] {
+        w.settings().FilePath = other;
+        return int(QDialog::Accepted);
+    };
+    w.OnOptions();
+    EXPECT_EQ(w.quotation(), "Dos") << "the old position, in the new file";
+    EXPECT_EQ(w.engine().quotationCount(), 0);
+    w.OnAnotherOne();
+    EXPECT_EQ(w.quotation(), "Uno");
+    EXPECT_EQ(w.engine().quotationCount(), 4);
+    EXPECT_EQ(profile.Get("LastDisplayed"), "1");
+}
+
+TEST_F(CommandsTest, EditFilePassesThePathAsOneArgumentAndCountsAgainAfterwards) {
+    // A quotation path that a shell would split or run.
+    ::unlink("ran");
+    const std::string odd = folder + "/my quotes; 'x' \"y\" $(touch ran) `touch ran`.txt";
+    Write(odd, "Old one\r\nOld two\r\nOld three\r\n");
+    profile.Set("FilePath2", odd);
+    // The stand-in editor records its arguments and rewrites the file; its name makes Parlio
+    // wait for it.
+    const std::string editor = folder + "/Notepad-standin";
+    Write(editor, "#!/bin/sh\nfor a in \"$@\"; do printf '%s\\n' \"$a\"; done > \"" + folder +
+                      "/args\"\nprintf 'New one\\r\\nNew two\\r\\n' > \"$1\"\n");
+    ::chmod(editor.c_str(), 0755);
+    profile.Set("TextEditor", "\"" + editor + "\"");
+
+    CQuotationDlg& w = Make();
+    EXPECT_EQ(w.quotation(), "Old one");
+    w.OnEditFile();
+    EXPECT_EQ(Read(folder + "/args"), odd + "\n");
+    EXPECT_FALSE(IsRegularFile("ran")) << "nothing but the editor ran";
+    EXPECT_TRUE(messages.empty()) << "an editor named Notepad is waited for, no box";
+    EXPECT_EQ(w.quotation(), "New two") << "the display right after goes on at the old position";
+    EXPECT_TRUE(StartedWith(IDT_CLOCK, 600000));
+    EXPECT_TRUE(StartedWith(IDT_REMAIN, 300000));
+
+    w.OnAnotherOne();
+    EXPECT_EQ(w.quotation(), "New one") << "then the edited file is counted again from its start";
+    EXPECT_EQ(w.engine().quotationCount(), 2);
+}
+
+TEST_F(CommandsTest, EditFileReportsAnEditorThatCannotStartAndStillShowsAQuotation) {
+    profile.Set("TextEditor", folder + "/no-such-editor");
+    CQuotationDlg& w = Make();
+    w.OnEditFile();
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0].caption, "Edit File");
+    EXPECT_EQ(messages[0].text, std::strerror(ENOENT));
+    EXPECT_EQ(messages[0].icon, QMessageBox::Information);
+    EXPECT_EQ(w.quotation(), "Second");
+}
+
+TEST_F(CommandsTest, EditFileAsksWhenItCannotWaitForTheEditor) {
+    profile.Set("TextEditor", "true");
+    CQuotationDlg& w = Make();
+    w.OnEditFile();
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0].caption, "Edit File");
+    EXPECT_EQ(messages[0].text, "Click OK when you have finished editing the file");
+    EXPECT_EQ(messages[0].icon, QMessageBox::NoIcon);
+}
+
+TEST_F(CommandsTest, CopyPutsTheShapedTextOnTheClipboard) {
+    profile.Set("FilePath2", folder + "/missing.txt");
+    CQuotationDlg& w = Make();
+    QGuiApplication::clipboard()->setText("marker");
+    w.OnCopyQuote();
+    EXPECT_EQ(QGuiApplication::clipboard()->text().toStdString(), "")
+        << "before any quotation the clipboard gets an empty text";
+
+    w.settings().FilePath = file;
+    w.OnAnotherOne();
+    w.OnCopyQuote();
+    EXPECT_EQ(QGuiApplication::clipboard()->text().toStdString(), "First\n\n- One");
+}
+
+TEST_F(CommandsTest, HelpAndAboutPauseTheCycle) {
+    CQuotationDlg& w = Make();
+    w.OnHelpContents();
+    EXPECT_EQ(helpOpened, (std::vector<std::string>{folder + "/parliohlp.html"}));
+    EXPECT_TRUE(StartedWith(IDT_REMAIN, 300000));
+    w.OnAboutBox();
+    EXPECT_EQ(dialogsRun, (std::vector<std::string>{"parlio::CAboutDlg"}));
+    EXPECT_TRUE(StartedWith(IDT_CLOCK, 600000));
+    EXPECT_TRUE(StartedWith(IDT_REMAIN, 300000));
+}
+
+}  // namespace
+}  // namespace parlio
