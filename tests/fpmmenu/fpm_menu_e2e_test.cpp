@@ -36,12 +36,9 @@ class MenuOnXTest : public ::testing::Test {
     QRect OpenAt(int x, int y) {
         // The pointer starts away from where the menu opens.
         session->Sh("xdotool mousemove 5 760");
-        // Under the leak checker, leaks of the desktop libraries are not the menu's.
-        const std::map<std::string, std::string> env{
-            {"LSAN_OPTIONS", "suppressions=" FPM_MENU_DEMO_LSAN_SUPP ":print_suppressions=0"}};
         menu = std::make_unique<Process>(
-            *session, std::vector<std::string>{FPM_MENU_DEMO, std::to_string(x), std::to_string(y)},
-            env);
+            *session,
+            std::vector<std::string>{FPM_MENU_DEMO, std::to_string(x), std::to_string(y)});
         QRect at;
         EXPECT_TRUE(WaitUntil([&] {
             int l, t, w, h;
