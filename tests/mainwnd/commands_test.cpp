@@ -8,90 +8,13 @@
 #include <string>
 #include <vector>
 
-#include "fakes/fake_clock.h"
-#include "fakes/fake_profile_store.h"
 #include "mainwnd/identifiers.h"
-#include "mainwnd/quotation_dlg.h"
-#include "platform/posix_file.h"
-#include "platform/qt_process_starter.h"
+#include "window_fixture.h"
 
 namespace parlio {
 namespace {
 
-struct SilentTone : Tone {
-    void Play() override {}
-};
-
-class CommandsTest : public ::testing::Test {
-  protected:
-    void SetUp() override {
-        folder = ::testing::TempDir() + "parlio-commands-XXXXXX";
-        ASSERT_NE(::mkdtemp(folder.data()), nullptr);
-        file = folder + "/quotes.txt";
-        Write(file, "First\t- One\r\nSecond\r\nThird\r\n");
-        profile.Set("FilePath2", file);
-        profile.Set("ReadSequential", "1");
-        profile.Set("ClockInterval", "600000");
-        profile.Set("RemainMaximizedInterval", "300000");
-    }
-    void TearDown() override { std::system(("rm -rf '" + folder + "'").c_str()); }
-
-    static void Write(const std::string& path, const std::string& bytes) {
-        std::ofstream(path, std::ios::binary) << bytes;
-    }
-    static std::string Read(const std::string& path) {
-        std::ifstream in(path, std::ios::binary);
-        std::stringstream s;
-        s << in.rdbuf();
-        return s.str();
-    }
-
-    CQuotationDlg& Make() {
-        QuotationServices services{
-            .profile = profile,
-            .clock = clock,
-            .tone = tone,
-            .processes = processes,
-            .programPath = folder + "/parlio",
-            .openFile = OpenRegularFile,
-            .message =
-                [this](QWidget*, const QString& caption, const QString& text,
-                       QMessageBox::Icon icon) {
-                    messages.push_back({caption.toStdString(), text.toStdString(), icon});
-                },
-            .openHelp = [this](const QString& path) { helpOpened.push_back(path.toStdString()); },
-            .images = ResourceImage,
-            .runDialog =
-                [this](QDialog& dialog) {
-                    dialogsRun.push_back(dialog.metaObject()->className());
-                    return dialogResult ? dialogResult() : int(QDialog::Rejected);
-                }};
-        window = std::make_unique<CQuotationDlg>(std::move(services));
-        window->OnInitDialog();
-        window->show();
-        return *window;
-    }
-    // True when the timer runs with about this period left: it was (re)started just now.
-    bool StartedWith(int id, int period) const {
-        const int left = window->timers().RemainingTime(id);
-        return std::abs(left - period) <= period / 20 + 100;  // coarse timers may slip by 5%
-    }
-
-    struct Message {
-        std::string caption, text;
-        QMessageBox::Icon icon;
-    };
-    std::string folder, file;
-    fakes::FakeProfileStore profile;
-    fakes::FakeTickClock clock{1, 1};
-    SilentTone tone;
-    QtProcessStarter processes;
-    std::vector<Message> messages;
-    std::vector<std::string> helpOpened;
-    std::vector<std::string> dialogsRun;
-    std::function<int()> dialogResult;
-    std::unique_ptr<CQuotationDlg> window;
-};
+using CommandsTest = WindowFixture;
 
 TEST_F(CommandsTest, OptionsConfirmedWritesSixKeysAndRestartsBothTimers) {
     CQuotationDlg& w = Make();
@@ -180,7 +103,7 @@ TEST_F(CommandsTest, EditFileReportsAnEditorThatCannotStartAndStillShowsAQuotati
     EXPECT_EQ(messages[0].caption, "Edit File");
     EXPECT_EQ(messages[0].text, std::strerror(ENOENT));
     EXPECT_EQ(messages[0].icon, QMessageBox::Information);
-    EXPECT_EQ(w.quotation(), "Second");
+    EXPECT_EQ(w.quotation(), "Second & more");
 }
 
 TEST_F(CommandsTest, EditFileAsksWhenItCannotWaitForTheEditor) {

@@ -1,0 +1,108 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QDialog>
+#include <QTest>
+#include <cstdlib>
+#include <fstream>
+#include <functional>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "fakes/fake_clock.h"
+#include "fakes/fake_profile_store.h"
+#include "mainwnd/quotation_dlg.h"
+#include "platform/posix_file.h"
+#include "platform/qt_process_starter.h"
+
+namespace parlio {
+
+// A main window over a small quotation file in file order, with fakes for the profile, the
+// clock, the tone, the message boxes, the help viewer and the modal dialogs (rejected unless a
+// test says otherwise). Its timers are long enough never to fire during a test.
+class WindowFixture : public ::testing::Test {
+  protected:
+    struct Message {
+        std::string caption, text;
+        QMessageBox::Icon icon;
+    };
+    struct CountingTone : Tone {
+        void Play() override { ++played; }
+        int played = 0;
+    };
+
+    void SetUp() override {
+        folder = ::testing::TempDir() + "parlio-window-XXXXXX";
+        ASSERT_NE(::mkdtemp(folder.data()), nullptr);
+        file = folder + "/quotes.txt";
+        Write(file, "First\t- One\r\nSecond & more\r\nThird\r\n");
+        profile.Set("FilePath2", file);
+        profile.Set("ReadSequential", "1");
+        profile.Set("ClockInterval", "600000");
+        profile.Set("RemainMaximizedInterval", "300000");
+    }
+    void TearDown() override {
+        window.reset();
+        std::system(("rm -rf '" + folder + "'").c_str());
+    }
+
+    CQuotationDlg& Make(ImageLookup images = ResourceImage) {
+        window.reset();
+        window = std::make_unique<CQuotationDlg>(QuotationServices{
+            .profile = profile,
+            .clock = clock,
+            .tone = tone,
+            .processes = processes,
+            .programPath = folder + "/parlio",
+            .openFile = OpenRegularFile,
+            .message =
+                [this](QWidget*, const QString& caption, const QString& text,
+                       QMessageBox::Icon icon) {
+                    messages.push_back({caption.toStdString(), text.toStdString(), icon});
+                },
+            .openHelp = [this](const QString& path) { helpOpened.push_back(path.toStdString()); },
+            .images = std::move(images),
+            .runDialog =
+                [this](QDialog& dialog) {
+                    dialogsRun.push_back(dialog.metaObject()->className());
+                    return dialogResult ? dialogResult() : int(QDialog::Rejected);
+                }});
+        window->OnInitDialog();
+        window->show();
+        window->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(window.get()));
+        return *window;
+    }
+
+    // True when the timer runs with about this period left: it was (re)started just now.
+    bool StartedWith(int id, int period) const {
+        const int left = window->timers().RemainingTime(id);
+        return std::abs(left - period) <= period / 20 + 100;  // coarse timers may slip by 5%
+    }
+
+    static void Write(const std::string& path, const std::string& bytes) {
+        std::ofstream(path, std::ios::binary) << bytes;
+    }
+    static std::string Read(const std::string& path) {
+        std::ifstream in(path, std::ios::binary);
+        std::stringstream s;
+        s << in.rdbuf();
+        return s.str();
+    }
+
+    std::string folder, file;
+    fakes::FakeProfileStore profile;
+    fakes::FakeTickClock clock{1, 1};
+    CountingTone tone;
+    QtProcessStarter processes;
+    std::vector<Message> messages;
+    std::vector<std::string> helpOpened;
+    std::vector<std::string> dialogsRun;
+    std::function<int()> dialogResult;
+    std::unique_ptr<CQuotationDlg> window;
+};
+
+}  // namespace parlio
