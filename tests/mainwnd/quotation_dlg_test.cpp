@@ -88,5 +88,19 @@ TEST_F(MainWindowTest, LongQuotationTakesTheSmallFontAndAHigherPlace) {
     EXPECT_LT(smallHeight, window->quoteText()->font().pixelSize());
 }
 
+TEST_F(MainWindowTest, EverySampleQuotationFitsItsTextArea) {
+    profile.Set("FilePath2", PARLIO_SAMPLE_FILE);
+    CQuotationDlg* window = &Make();
+    const int count = window->engine().quotationCount();
+    ASSERT_GT(count, 200);
+    for (int i = 0; i < count; ++i) {
+        if (i > 0)
+            window->OnAnotherOne();
+        QLabel* text = window->quoteText();
+        EXPECT_LE(text->heightForWidth(text->width()), text->height())
+            << "quotation " << i + 1 << " does not fit: " << window->quotation();
+    }
+}
+
 }  // namespace
 }  // namespace parlio
