@@ -384,29 +384,24 @@ TEST_F(MenuCommandsE2E, OptionsAndAboutOpenCentredAndMoveByTheirBackground) {
     ASSERT_FALSE(m_main.empty());
     const char* shots = std::getenv("PARLIO_E2E_SHOTS");
 
-    std::string menu = OpenMenu(user, *parlio);
-    ASSERT_FALSE(menu.empty());
-    Choose(user, menu, kOptions);
-    const std::string options = WaitForSize(user, *parlio, kOptionsWidth, kOptionsHeight);
-    ASSERT_FALSE(options.empty()) << "Options opens";
-    ExpectCentredOverMain(user, Where(user, options));
-    if (shots)
-        x.Screenshot(std::string(shots) + "/options.png");
-    ExpectDraggable(user, options, 6, 6);
-    x.Sh("xdotool windowactivate --sync " + options + " key Escape");
-    ASSERT_TRUE(WaitGone(user, *parlio, options)) << "Escape closes Options";
-
-    menu = OpenMenu(user, *parlio);
-    ASSERT_FALSE(menu.empty());
-    Choose(user, menu, kHelpAbout);
-    const std::string about = WaitForSize(user, *parlio, kAboutWidth, kAboutHeight);
-    ASSERT_FALSE(about.empty()) << "About opens";
-    ExpectCentredOverMain(user, Where(user, about));
-    if (shots)
-        x.Screenshot(std::string(shots) + "/about.png");
-    ExpectDraggable(user, about, 6, 6);
-    x.Sh("xdotool windowactivate --sync " + about + " key Escape");
-    EXPECT_TRUE(WaitGone(user, *parlio, about)) << "Escape closes About";
+    struct Dialog {
+        int item, width, height;
+        const char* name;
+    };
+    for (const Dialog& d : {Dialog{kOptions, kOptionsWidth, kOptionsHeight, "options"},
+                            Dialog{kHelpAbout, kAboutWidth, kAboutHeight, "about"}}) {
+        const std::string menu = OpenMenu(user, *parlio);
+        ASSERT_FALSE(menu.empty());
+        Choose(user, menu, d.item);
+        const std::string dialog = WaitForSize(user, *parlio, d.width, d.height);
+        ASSERT_FALSE(dialog.empty()) << d.name << " opens";
+        ExpectCentredOverMain(user, Where(user, dialog));
+        if (shots)
+            x.Screenshot(std::string(shots) + "/" + d.name + ".png");
+        ExpectDraggable(user, dialog, 6, 6);
+        x.Sh("xdotool windowactivate --sync " + dialog + " key Escape");
+        EXPECT_TRUE(WaitGone(user, *parlio, dialog)) << "Escape closes " << d.name;
+    }
     EXPECT_EQ(user.VisibleWindows(*parlio).size(), 1u) << "the main window stays";
 }
 
