@@ -12,7 +12,7 @@ run_packages=(
 test_packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth openbox tint2 xdotool xclip x11-utils imagemagick libx11-dev
-  pulseaudio pulseaudio-utils
+  pulseaudio pulseaudio-utils python3
 )
 
 packages=("${run_packages[@]}")
