@@ -29,20 +29,17 @@ void DisplayCycle::StartClock() {
 void DisplayCycle::StartFirstRemain() {
     m_timers.SetTimer(IDT_REMAIN,
                       TimerPeriod(2 * std::int64_t{m_settings.RemainMaximizedInterval}));
-    m_remainRunning = true;
     m_phase = Phase::VisibleHidePending;
 }
 
 void DisplayCycle::StartRemain() {
     m_timers.SetTimer(IDT_REMAIN, TimerPeriod(m_settings.RemainMaximizedInterval));
-    m_remainRunning = true;
     if (m_phase != Phase::Hidden)
         m_phase = Phase::VisibleHidePending;
 }
 
 void DisplayCycle::KillRemain() {
     m_timers.KillTimer(IDT_REMAIN);
-    m_remainRunning = false;
     if (m_phase == Phase::VisibleHidePending)
         m_phase = Phase::VisibleNoHide;
 }

@@ -69,7 +69,6 @@ class DisplayCycle {
     QuotationWindow& m_window;
     const MenuState& m_menu;
     Phase m_phase = Phase::Starting;
-    bool m_remainRunning = false;
 };
 
 }  // namespace parlio

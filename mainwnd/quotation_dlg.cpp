@@ -9,8 +9,6 @@
 #include <QProcess>
 #include <QShortcut>
 #include <QUrl>
-#include <cerrno>
-#include <cstring>
 
 #include "dialogs/about_dlg.h"
 #include "dialogs/options_dlg.h"
@@ -164,20 +162,17 @@ void CQuotationDlg::OnEditFile() {
     m_cycle.KillBoth();
     // The editor setting is split into words by the usual quoting rules; the file path is one
     // more argument, whatever it holds. Nothing goes through a shell.
+    // An empty setting gives an empty program name, which the starter reports as not found.
     QStringList words = QProcess::splitCommand(Local(m_settings.TextEditor));
-    std::string error;
-    bool started = false;
+    const std::string program =
+        words.isEmpty() ? std::string() : words.takeFirst().toLocal8Bit().toStdString();
+    std::vector<std::string> args;
+    for (const QString& w : words)
+        args.push_back(w.toLocal8Bit().toStdString());
+    args.push_back(m_settings.FilePath);
     const bool wait = m_settings.TextEditor.find("Notepad") != std::string::npos;
-    if (words.isEmpty()) {
-        error = std::strerror(ENOENT);
-    } else {
-        const std::string program = words.takeFirst().toLocal8Bit().toStdString();
-        std::vector<std::string> args;
-        for (const QString& w : words)
-            args.push_back(w.toLocal8Bit().toStdString());
-        args.push_back(m_settings.FilePath);
-        started = m_services.processes.Start(program, args, wait, error);
-    }
+    std::string error;
+    const bool started = m_services.processes.Start(program, args, wait, error);
     if (!started) {
         Message(Text(kEditFileCaption), Local(error), QMessageBox::Information);
     } else if (!wait) {

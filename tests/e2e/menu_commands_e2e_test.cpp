@@ -132,6 +132,12 @@ class MenuCommandsE2E : public ::testing::Test {
         ASSERT_TRUE(WaitUntil([&] { return Clipboard() == "marker"; }));
     }
     std::string Clipboard() const { return x.Sh("xclip -o -selection clipboard"); }
+    // The clipboard's text once something has replaced the marker.
+    std::string CopiedText() const {
+        std::string copied;
+        EXPECT_TRUE(WaitUntil([&] { return (copied = Clipboard()) != "marker"; }));
+        return copied;
+    }
 
     void ExpectCentredOverMain(const ParlioUser& u, const Rect& dialog) {
         const Rect main = Where(u, m_main);
@@ -207,9 +213,7 @@ TEST_F(MenuCommandsE2E, OpensBesideTheButtonAndRunsAnotherOneCopyAndThanks) {
     MarkClipboard();
     Choose(user, menu, kCopyQuote);
     ASSERT_TRUE(WaitGone(user, *parlio, menu));
-    std::string copied;
-    EXPECT_TRUE(WaitUntil([&] { return (copied = Clipboard()) != "marker"; }));
-    EXPECT_EQ(copied, "Alpha\n\n- One");
+    EXPECT_EQ(CopiedText(), "Alpha\n\n- One");
 
     // Another one shows the next line of the file.
     menu = OpenMenu(user, *parlio);
@@ -254,9 +258,7 @@ TEST_F(MenuCommandsE2E, AcceleratorsDoNothingWhileTheMenuIsOpenButItsLettersDo) 
     ASSERT_FALSE(menu.empty());
     x.Sh("xdotool key Escape key c");
     ASSERT_TRUE(WaitGone(user, *parlio, menu));
-    std::string copied;
-    EXPECT_TRUE(WaitUntil([&] { return (copied = Clipboard()) != "marker"; }));
-    EXPECT_EQ(copied, "Alpha\n\n- One");
+    EXPECT_EQ(CopiedText(), "Alpha\n\n- One");
 
     // b opens About, centred over the main window; Escape closes it.
     menu = OpenMenu(user, *parlio);
