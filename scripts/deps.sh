@@ -13,6 +13,7 @@ test_packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth openbox tint2 xdotool xclip x11-utils imagemagick libx11-dev
   pulseaudio pulseaudio-utils python3
+  qt6-svg-dev
 )
 
 packages=("${run_packages[@]}")
