@@ -5,12 +5,14 @@
 namespace parlio {
 
 Point PlaceMenu(Point wanted, int width, int height, const Rect& workArea) {
+    // A menu moved back never passes the work area's left or top edge, which on a monitor left
+    // of or above the primary one lies at a negative coordinate.
     Point at = wanted;
     if (at.x + width > workArea.right) {
-        at.x = std::max(workArea.right - width, 0);
+        at.x = std::max(workArea.right - width, workArea.left);
     }
     if (at.y + height > workArea.bottom) {
-        at.y = std::max(workArea.bottom - height, 0);
+        at.y = std::max(workArea.bottom - height, workArea.top);
     }
     return at;
 }

@@ -65,7 +65,8 @@ struct HighlightChange {
 using TextWidthFn = std::function<int(std::string_view)>;
 
 // Where a menu asked for at `wanted` opens: moved left or up so that it ends at the work area's
-// right or bottom edge, but never to a negative coordinate. The left and top edges are not used.
+// right or bottom edge, but never past its left or top edge. A point left of or above the work
+// area is used unchanged.
 Point PlaceMenu(Point wanted, int width, int height, const Rect& workArea);
 
 // The mnemonic of a label: the character right after its first "&", or 0 when there is none.

@@ -79,8 +79,15 @@ void FpmMenuWindow::mouseReleaseEvent(QMouseEvent* event) {
 }
 
 void FpmMenuWindow::keyPressEvent(QKeyEvent* event) {
-    // Only a typed character can choose; Escape, Enter and the arrows leave the menu open.
+    // Only a plain typed character can choose; Escape, Enter and the arrows leave the menu open.
+    // With Alt, Ctrl or the logo key held the key is a command to someone else, not a character
+    // (the text Qt reports for Alt+X is still "x"), so it chooses nothing either.
     event->accept();
+    constexpr Qt::KeyboardModifiers kNotTyping =
+        Qt::AltModifier | Qt::ControlModifier | Qt::MetaModifier;
+    if (event->modifiers() & kNotTyping) {
+        return;
+    }
     const QByteArray typed = event->text().toLocal8Bit();
     if (typed.size() == 1) {
         m_menu.OnChar(typed.at(0));

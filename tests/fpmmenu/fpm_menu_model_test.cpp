@@ -292,7 +292,7 @@ TEST(FpmMenuMnemonic, FirstMarkEarlierItemAndSeparatorsSkipped) {
     EXPECT_EQ(menu.m_nResult, 4);
 }
 
-TEST(FpmMenuPlacement, OnlyRightAndBottomEdgesMove) {
+TEST(FpmMenuPlacement, MovedBackWithinTheWorkAreaOfItsMonitor) {
     const Rect work{0, 0, 1024, 740};
     struct Case {
         Point wanted;
@@ -311,7 +311,13 @@ TEST(FpmMenuPlacement, OnlyRightAndBottomEdgesMove) {
         {{10, 500}, 180, 900, work, {10, 0}},                        // taller
         {{-30, -20}, 180, 151, work, {-30, -20}},                    // left of and above: unchanged
         {{2000, 100}, 180, 151, {1024, 0, 2048, 768}, {1868, 100}},  // a second monitor
-        {{10, 100}, 180, 151, {-1024, 0, 0, 768}, {0, 100}},         // never negative
+        {{1100, 500}, 2000, 900, {1024, 30, 2048, 768}, {1024, 30}},  // held at its left and top
+        // Monitors left of and above the primary one: the menu stays on its own monitor.
+        {{-10, 100}, 180, 151, {-1024, 0, 0, 768}, {-180, 100}},
+        {{-500, 100}, 2000, 151, {-1024, 0, 0, 768}, {-1024, 100}},
+        {{100, -10}, 180, 151, {0, -768, 1024, 0}, {100, -151}},
+        {{100, -700}, 180, 900, {0, -768, 1024, 0}, {100, -768}},
+        {{-1500, -900}, 180, 151, {-1024, -768, 0, 0}, {-1500, -900}},  // left of and above it
     };
     for (const Case& c : cases) {
         EXPECT_EQ(PlaceMenu(c.wanted, c.width, c.height, c.area), c.placed)

@@ -333,6 +333,14 @@ TEST_F(MenuWidgetTest, KeysChooseByMnemonicOnly) {
     }
     QTest::keyClick(w, Qt::Key_A, Qt::ControlModifier);
     EXPECT_EQ(menu.state(), kFpmStateOpen);
+    // A mnemonic letter with Alt, Ctrl or the logo key held is no typed character.
+    for (Qt::KeyboardModifiers held :
+         {Qt::KeyboardModifiers(Qt::AltModifier), Qt::AltModifier | Qt::ShiftModifier,
+          Qt::KeyboardModifiers(Qt::ControlModifier), Qt::KeyboardModifiers(Qt::MetaModifier)}) {
+        QTest::keyClick(w, Qt::Key_K, held);
+        QTest::keyClick(w, Qt::Key_O, held);
+        EXPECT_EQ(menu.state(), kFpmStateOpen) << held.toInt();
+    }
     QTest::keyClick(w, Qt::Key_T, Qt::ShiftModifier);
     EXPECT_EQ(menu.state(), kFpmStateClosed);
     EXPECT_EQ(menu.m_nResult, 3);
