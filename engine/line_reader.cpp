@@ -17,29 +17,36 @@ bool LineReader::Fill() {
     return !m_atEnd;
 }
 
-bool LineReader::TextRead(TextBuffer& text) {
+LineReader::TextStop LineReader::TextRead(TextBuffer& text) {
     std::size_t taken = 0;
+    TextStop stop = TextStop::Limit;
     for (;;) {
         if (m_pos == m_end && !Fill()) {
-            text[taken] = '\0';
-            return true;
+            stop = TextStop::EndOfFile;
+            break;
         }
         const std::size_t span = std::min(m_end - m_pos, kTextMax - taken);
         const char* from = m_buffer.data() + m_pos;
-        const char* cr = static_cast<const char*>(std::memchr(from, '\r', span));
-        const std::size_t n = cr ? static_cast<std::size_t>(cr - from) : span;
+        // The first CR or LF ends the line. One pass over the bytes, so that no kind of file
+        // (LF, CR LF or CR alone) makes a line cost more than its own bytes.
+        const char* stopper = from;
+        const char* const spanEnd = from + span;
+        while (stopper != spanEnd && *stopper != '\r' && *stopper != '\n')
+            ++stopper;
+        const std::size_t n = static_cast<std::size_t>(stopper - from);
         std::memcpy(text + taken, from, n);
         taken += n;
         m_pos += n;
-        if (cr) {
-            ++m_pos;  // the CR ends the line and is not stored
+        if (stopper != spanEnd) {
+            ++m_pos;  // the CR or LF ends the line and is not stored
+            stop = *stopper == '\n' ? TextStop::Lf : TextStop::Cr;
             break;
         }
         if (taken == kTextMax)
             break;
     }
     text[taken] = '\0';
-    return false;
+    return stop;
 }
 
 bool LineReader::LineEndRead() {
@@ -50,6 +57,19 @@ bool LineReader::LineEndRead() {
             break;
     }
     return false;
+}
+
+bool LineReader::ReadLine(TextBuffer& text) {
+    switch (TextRead(text)) {
+        case TextStop::EndOfFile:
+            return true;
+        case TextStop::Lf:
+            return false;
+        case TextStop::Cr:
+        case TextStop::Limit:
+            break;
+    }
+    return LineEndRead();
 }
 
 }  // namespace parlio

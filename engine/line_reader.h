@@ -14,17 +14,28 @@ class LineReader {
     static constexpr std::size_t kLineEndMax = 4;  // characters a line-end read takes at most
     using TextBuffer = char[kTextMax + 1];
 
+    // What ended a text read.
+    enum class TextStop {
+        Cr,     // a CR, consumed: the line-end read follows
+        Lf,     // an LF, consumed: the line is complete, no line-end read follows
+        Limit,  // kTextMax characters taken, the next one left unread: the line-end read follows
+        EndOfFile,  // the end of the file, whether or not characters were taken first
+    };
+
     explicit LineReader(ByteSource& source, std::size_t bufferSize = 64 * 1024);
 
-    // Takes characters into text until a CR (consumed, not stored), kTextMax characters (the next
-    // one left unread) or the end of the file; text always ends with a NUL. Returns true when it
-    // ran into the end of the file, whether or not it took characters first.
-    bool TextRead(TextBuffer& text);
+    // Takes characters into text until a CR or an LF (consumed, not stored), kTextMax characters
+    // or the end of the file; text always ends with a NUL.
+    TextStop TextRead(TextBuffer& text);
 
     // Takes and drops characters until an LF (consumed, and counted among the kLineEndMax),
     // kLineEndMax characters or the end of the file. Returns true when it ran into the end of the
     // file.
     bool LineEndRead();
+
+    // Reads one line: the text read, then the line-end read unless the text read met an LF.
+    // Returns true when either read ran into the end of the file, so that no line follows.
+    bool ReadLine(TextBuffer& text);
 
   private:
     bool Fill();

@@ -14,7 +14,7 @@ namespace parlio {
 
 // What one display produced.
 struct DisplayOutcome {
-    enum class Status { NotFound, Empty, Shown };
+    enum class Status { NotFound, Empty, TooLarge, Shown };
     Status status = Status::NotFound;
     // Set when the file was counted for the first time: the window remembers its text area now.
     bool firstCount = false;

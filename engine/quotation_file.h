@@ -1,14 +1,43 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
+#include "i18n/translatable.h"
 #include "platform/byte_source.h"
 
 namespace parlio {
 
-inline constexpr std::string_view kNoFileMessage = "No text file found. Please reset options.";
-inline constexpr std::string_view kEmptyFileMessage = "Text file is empty. Please reset options.";
+inline constexpr std::string_view kNoFileMessage =
+    PARLIO_TRANSLATABLE("MainWindow", "No text file found. Please reset options.");
+inline constexpr std::string_view kEmptyFileMessage =
+    PARLIO_TRANSLATABLE("MainWindow", "Text file is empty. Please reset options.");
+inline constexpr std::string_view kTooLargeFileMessage =
+    "Text file is larger than 32 MB. Please reset options.";
+
+// The largest quotation file read: 32 MiB hold over 43,000 quotations of the longest kind (767
+// bytes and a line end) and some 200,000 of the usual length, and are read from a slow disk in
+// well under half a second. A larger file (a disk image picked by mistake) is refused.
+inline constexpr std::uint64_t kMaxQuotationFileBytes = std::uint64_t{32} << 20;
+
+// Passes the bytes of another source on until more than limit bytes have come; from then on it
+// reports the end of the file and exceeded() is true, so that no pass reads on for ever.
+class SizeLimitedSource final : public ByteSource {
+  public:
+    SizeLimitedSource(ByteSource& source, std::uint64_t limit) : m_source(source), m_limit(limit) {}
+    std::size_t Read(char* buffer, std::size_t size) override;
+    std::optional<std::uint64_t> Size() const override { return m_source.Size(); }
+    // True once the source has given more than limit bytes, or says at the outset that it holds
+    // more.
+    bool exceeded() const { return m_exceeded; }
+
+  private:
+    ByteSource& m_source;
+    std::uint64_t m_limit;
+    std::uint64_t m_taken = 0;
+    bool m_exceeded = false;
+};
 
 // The number of non-empty lines from the start of source; 0 when it holds no quotation.
 // A line that begins with a NUL byte counts as empty.

@@ -3,14 +3,32 @@
 namespace parlio {
 
 int QuotationChooser::RandomDraw(int n) {
-    const bool wide = n > Rand15::kMax;
-    const int limit = wide ? n * (kWideMax / n) : n * (Rand15::kMax / n);
+    // Each loop walks on through the generator's period, which holds every state, so it meets an
+    // accepted value; it never waits for the clock.
+    if (n <= Rand15::kMax) {
+        const int limit = n * (Rand15::kMax / n);
+        for (;;) {
+            const int value = m_rand.Next();
+            if (value < limit)
+                return value;
+        }
+    }
+    if (n <= kWideMax) {
+        const int limit = n * (kWideMax / n);
+        for (;;) {
+            const int high = m_rand.Next();
+            const int value = (high << 15) | m_rand.Next();
+            if (value < limit)
+                return value;
+        }
+    }
+    // From 2^30 quotations on, 31 bits: two whole values and the top bit of a third. Every value
+    // below 2^31 comes from some state, so every position can be drawn.
     for (;;) {
-        m_rand.Seed(m_clock.GetTickCount());
-        int value = m_rand.Next();
-        if (wide)
-            value = (value << 15) | m_rand.Next();
-        if (value < limit)
+        const int high = m_rand.Next();
+        const int middle = m_rand.Next();
+        const int value = (high << 16) | (middle << 1) | (m_rand.Next() >> 14);
+        if (value < n)
             return value;
     }
 }
@@ -56,6 +74,7 @@ int QuotationChooser::ChooseQuotationIndex(int count, bool sequential) {
     // Every quotation has been shown lately: start a new round, but never with the one just shown.
     if (RingBlocksAll(count))
         ForgetRing(count > 1);
+    m_rand.Seed(m_clock.GetTickCount());
     int position;
     do {
         position = RandomDraw(count) % count;

@@ -138,6 +138,9 @@ bool CQuotationDlg::DisplayQuotation() {
         case DisplayOutcome::Status::Empty:
             Message(Text(kAppName), Text(kEmptyFileMessage));
             return false;
+        case DisplayOutcome::Status::TooLarge:
+            Message(Text(kAppName), Text(kTooLargeFileMessage));
+            return false;
         case DisplayOutcome::Status::Shown:
             break;
     }

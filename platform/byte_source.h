@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
+#include <optional>
 
 namespace parlio {
 
@@ -10,6 +12,9 @@ class ByteSource {
     virtual ~ByteSource() = default;
     // Fills up to size bytes and returns how many; 0 at the end or on a read error.
     virtual std::size_t Read(char* buffer, std::size_t size) = 0;
+    // The size in bytes when it is known before reading, so that a file far too large can be
+    // refused at once.
+    virtual std::optional<std::uint64_t> Size() const { return std::nullopt; }
 };
 
 }  // namespace parlio

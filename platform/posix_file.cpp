@@ -26,6 +26,13 @@ class FdSource final : public ByteSource {
         }
     }
 
+    std::optional<std::uint64_t> Size() const override {
+        struct stat st {};
+        if (::fstat(m_fd, &st) != 0 || st.st_size < 0)
+            return std::nullopt;
+        return static_cast<std::uint64_t>(st.st_size);
+    }
+
   private:
     int m_fd;
 };

@@ -123,5 +123,52 @@ TEST_F(QuotationEngineTest, FortyThousandQuotationsAreAllWithinReach) {
     EXPECT_GT(above, 0);
 }
 
+TEST_F(QuotationEngineTest, LengthsAreCountedInCharacters) {
+    std::string russian, english;
+    for (int i = 0; i < 300; ++i) {
+        russian += "Я";  // two bytes each
+        english += "e";
+    }
+    files.bytes["ru"] = russian + "\n";
+    files.bytes["en"] = english + "\n";
+    const DisplayOutcome ru = engine.DisplayQuotation("ru", true);
+    engine.ForgetCount();
+    const DisplayOutcome en = engine.DisplayQuotation("en", true);
+    EXPECT_EQ(ru.font, QuotationFont::Large);
+    EXPECT_EQ(ru.offset, 30);
+    EXPECT_EQ(ru.font, en.font);
+    EXPECT_EQ(ru.offset, en.offset);
+    EXPECT_EQ(ru.text, russian);
+}
+
+TEST_F(QuotationEngineTest, ACharacterCutByTheReadersLimitIsDropped) {
+    // 400 letters of two bytes: the reader takes 767 bytes, 383 letters and the first byte of
+    // the 384th.
+    std::string line;
+    for (int i = 0; i < 400; ++i)
+        line += "Я";
+    files.bytes["q"] = line + "\r\nNext\r\n";
+    const DisplayOutcome shown = engine.DisplayQuotation("q", true);
+    EXPECT_EQ(shown.text, line.substr(0, 766));
+    EXPECT_EQ(shown.font, QuotationFont::Large) << "383 characters";
+    EXPECT_EQ(shown.offset, 20);
+    // The count still goes by bytes: as for 800 bytes of plain letters, the reader's limit splits
+    // the line in two quotations (767 bytes, then bytes 772 to 800) and the next line is a third.
+    EXPECT_EQ(engine.quotationCount(), 3);
+}
+
+TEST_F(QuotationEngineTest, AFileThatGrowsPastTheLimitIsRefusedAtTheFetch) {
+    files.bytes["q"] = "One\r\nTwo\r\n";
+    engine.DisplayQuotation("q", true);
+    // Now only empty lines: the fetch of the second quotation would read to the end of the file.
+    std::string empty;
+    for (std::uint64_t n = 0; n <= kMaxQuotationFileBytes; n += 2)
+        empty += "\r\n";
+    files.bytes["q"] = empty;
+    EXPECT_EQ(engine.DisplayQuotation("q", true).status, Status::TooLarge);
+    EXPECT_EQ(engine.quotationCount(), 2) << "the cached count is kept, as for a missing file";
+    EXPECT_EQ(profile.Get("LastDisplayed"), "1") << "nothing shown, nothing stored";
+}
+
 }  // namespace
 }  // namespace parlio

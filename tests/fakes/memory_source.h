@@ -1,7 +1,9 @@
 #pragma once
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
+#include <optional>
 #include <string>
 
 #include "platform/byte_source.h"
@@ -9,7 +11,7 @@
 namespace parlio::fakes {
 
 // Bytes held in memory, handed out in chunks of at most chunk bytes, so that reads cross the
-// reader's buffer boundaries.
+// reader's buffer boundaries. Its size is unknown before reading unless one is claimed.
 class MemorySource final : public ByteSource {
   public:
     explicit MemorySource(std::string bytes, std::size_t chunk = 7)
@@ -20,6 +22,10 @@ class MemorySource final : public ByteSource {
         m_pos += n;
         return n;
     }
+    std::optional<std::uint64_t> Size() const override { return claimedSize; }
+
+    std::size_t given() const { return m_pos; }  // bytes handed out so far
+    std::optional<std::uint64_t> claimedSize;
 
   private:
     std::string m_bytes;
