@@ -2,11 +2,9 @@
 
 #include <QFontMetrics>
 #include <QLabel>
-#include <QMouseEvent>
 #include <QPainter>
 #include <QPen>
 #include <QWidget>
-#include <QWindow>
 
 namespace parlio {
 
@@ -101,14 +99,6 @@ void Skin::Paint(QPainter& painter, const QSize& windowSize) const {
     painter.setPen(QPen(Qt::black, 0));
     painter.setBrush(Qt::NoBrush);
     painter.drawRect(0, 0, windowSize.width() - 1, windowSize.height() - 1);
-}
-
-bool Skin::BeginDrag(QWidget* window, const QMouseEvent* event) {
-    if (event->button() != Qt::LeftButton) {
-        return false;
-    }
-    QWindow* handle = window->window()->windowHandle();
-    return handle != nullptr && handle->startSystemMove();
 }
 
 }  // namespace parlio

@@ -13,10 +13,10 @@
 #include <QString>
 #include <functional>
 
+#include "dialogs/background_drag.h"
 #include "dialogs/skin_rules.h"
 
 class QLabel;
-class QMouseEvent;
 class QPainter;
 class QWidget;
 
@@ -54,8 +54,8 @@ void MakeTransparentStatic(QLabel* label);
 QLabel* CreateTransparentStatic(const QString& text, QWidget* parent);
 
 // The background of one skinned window and its plain-mode state. The window owns one, calls
-// ApplyFitTest once when its size is known, Paint from its paint event and BeginDrag from its
-// mouse press event.
+// ApplyFitTest once when its size is known and Paint from its paint event; a BackgroundDrag
+// moves it by its background.
 class Skin {
   public:
     // Loads the background bitmap by resource name; a missing bitmap leaves a null pixmap, which
@@ -76,10 +76,6 @@ class Skin {
     // Paints the background of a window of the given size: the bitmap whole at the origin,
     // unscaled, or in plain mode the panel colour inside a one-pixel border.
     void Paint(QPainter& painter, const QSize& windowSize) const;
-
-    // Starts the window system's move of the window for a press of the left button on its
-    // background. Returns true when the move has started.
-    static bool BeginDrag(QWidget* window, const QMouseEvent* event);
 
   private:
     QPixmap m_bmpBackground;

@@ -63,11 +63,27 @@ void SkinnedDialog::paintEvent(QPaintEvent* /*event*/) {
 }
 
 void SkinnedDialog::mousePressEvent(QMouseEvent* event) {
-    if (Skin::BeginDrag(this, event)) {
+    if (m_drag.Press(event)) {
         event->accept();
         return;
     }
     QDialog::mousePressEvent(event);
+}
+
+void SkinnedDialog::mouseMoveEvent(QMouseEvent* event) {
+    if (m_drag.Move(this, event)) {
+        event->accept();
+        return;
+    }
+    QDialog::mouseMoveEvent(event);
+}
+
+void SkinnedDialog::mouseReleaseEvent(QMouseEvent* event) {
+    if (m_drag.Release(event)) {
+        event->accept();
+        return;
+    }
+    QDialog::mouseReleaseEvent(event);
 }
 
 void SkinnedDialog::keyPressEvent(QKeyEvent* event) {

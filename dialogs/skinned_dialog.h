@@ -42,12 +42,15 @@ class SkinnedDialog : public QDialog {
 
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
   private:
     void PlaceBeforeFirstShow();
 
     Skin m_skin;
+    BackgroundDrag m_drag;
     DialogBaseUnits m_baseUnits;
     bool m_placed = false;
 };

@@ -278,8 +278,18 @@ void CQuotationDlg::paintEvent(QPaintEvent*) {
 }
 
 void CQuotationDlg::mousePressEvent(QMouseEvent* event) {
-    if (!Skin::BeginDrag(this, event))
+    if (!m_drag.Press(event))
         QWidget::mousePressEvent(event);
+}
+
+void CQuotationDlg::mouseMoveEvent(QMouseEvent* event) {
+    if (!m_drag.Move(this, event))
+        QWidget::mouseMoveEvent(event);
+}
+
+void CQuotationDlg::mouseReleaseEvent(QMouseEvent* event) {
+    if (!m_drag.Release(event))
+        QWidget::mouseReleaseEvent(event);
 }
 
 void CQuotationDlg::keyPressEvent(QKeyEvent* event) {

@@ -102,6 +102,8 @@ class CQuotationDlg : public QWidget, public QuotationWindow, private MenuState 
   protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
@@ -123,6 +125,7 @@ class CQuotationDlg : public QWidget, public QuotationWindow, private MenuState 
     QuotationEngine m_engine;
     std::string m_strQuotation;  // the shaped text on display
     Skin m_skin;
+    BackgroundDrag m_drag;  // moves the window by its parchment and its text
     BitmapButton* m_btnMenu = nullptr;
     QLabel* m_quoteText = nullptr;
     QRect m_rectQuotationText;  // the text area as laid out, taken at the first count

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QFontInfo>
 #include <QImage>
 #include <QLabel>
@@ -134,6 +135,57 @@ TEST(TransparentStaticTest, PressesOnTheTextReachTheWindowBeneath) {
     EXPECT_EQ(label->textFormat(), Qt::PlainText);
     EXPECT_TRUE(label->wordWrap());
     EXPECT_FALSE(label->autoFillBackground());
+}
+
+// A window moved by its background, counting the moves it asks the window system for.
+class DraggedWindow : public QWidget {
+  public:
+    int movesStarted = 0;
+
+  protected:
+    void mousePressEvent(QMouseEvent* event) override { m_drag.Press(event); }
+    void mouseMoveEvent(QMouseEvent* event) override { m_drag.Move(this, event); }
+    void mouseReleaseEvent(QMouseEvent* event) override { m_drag.Release(event); }
+
+  private:
+    BackgroundDrag m_drag{[this](QWindow*) { return ++movesStarted, true; }};
+};
+
+TEST(BackgroundDragTest, TheMoveStartsOnlyPastTheDragDistanceWithTheLeftButtonHeld) {
+    DraggedWindow window;
+    window.resize(200, 100);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    const int distance = QApplication::startDragDistance();
+    ASSERT_GT(distance, 1);
+    const QPoint at(50, 50);
+
+    // A click without moving, as a touchpad tap sends it: no move at all.
+    QTest::mouseClick(&window, Qt::LeftButton, Qt::NoModifier, at);
+    EXPECT_EQ(window.movesStarted, 0);
+
+    // A wobble within the drag distance, then the release: still a click.
+    QTest::mousePress(&window, Qt::LeftButton, Qt::NoModifier, at);
+    QTest::mouseMove(&window, at + QPoint(distance - 1, 0));
+    QTest::mouseMove(&window, at + QPoint(0, distance - 1));
+    QTest::mouseRelease(&window, Qt::LeftButton, Qt::NoModifier, at + QPoint(0, distance - 1));
+    EXPECT_EQ(window.movesStarted, 0);
+
+    // Past the distance with the button held: one move, which then has the pointer.
+    QTest::mousePress(&window, Qt::LeftButton, Qt::NoModifier, at);
+    QTest::mouseMove(&window, at + QPoint(distance / 2, distance - distance / 2));
+    EXPECT_EQ(window.movesStarted, 1);
+    QTest::mouseMove(&window, at + QPoint(3 * distance, 0));
+    QTest::mouseRelease(&window, Qt::LeftButton, Qt::NoModifier, at + QPoint(3 * distance, 0));
+    EXPECT_EQ(window.movesStarted, 1);
+
+    // Moving after a release, and dragging with the right button, move nothing.
+    QTest::mouseMove(&window, at);
+    QTest::mouseMove(&window, at + QPoint(3 * distance, 0));
+    QTest::mousePress(&window, Qt::RightButton, Qt::NoModifier, at);
+    QTest::mouseMove(&window, at + QPoint(3 * distance, 0));
+    QTest::mouseRelease(&window, Qt::RightButton, Qt::NoModifier, at + QPoint(3 * distance, 0));
+    EXPECT_EQ(window.movesStarted, 1);
 }
 
 TEST(DialogUnitsOfFontsTest, FontsOfThisSystemGiveTheMeasuredSizes) {
