@@ -3,8 +3,10 @@
 #include <QScreen>
 
 #include "app/single_instance.h"
+#include "app/ui_language.h"
 #include "dialogs/skin.h"
 #include "engine/quotation_engine.h"
+#include "i18n/translations.h"
 #include "mainwnd/quotation_dlg.h"
 #include "platform/ini_profile_store.h"
 #include "platform/posix_file.h"
@@ -17,6 +19,8 @@ namespace parlio {
 CQuotationApp::CQuotationApp(int& argc, char** argv) : QApplication(argc, argv) {
     setApplicationName(QString::fromUtf8(kAppName.data(), kAppName.size()));
     setQuitOnLastWindowClosed(false);
+    // The program's texts, and Qt's own buttons and dialogs, in the user's language.
+    InstallTranslations(*this, ChooseUiLanguage(LocaleEnvironmentOfProcess()));
 }
 
 int CQuotationApp::InitInstance() {

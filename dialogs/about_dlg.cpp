@@ -3,6 +3,7 @@
 #include <QPainter>
 
 #include "dialogs/about_text.h"
+#include "i18n/translations.h"
 
 namespace parlio {
 
@@ -26,7 +27,7 @@ void CAboutDlg::PaintOver(QPainter& painter) {
     painter.setPen(Qt::black);
     const int flags = Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine;
     for (const AboutLine& line : kAboutLines) {
-        const QString text = QString::fromUtf8(line.text.data(), line.text.size());
+        const QString text = Translated("About", line.text);
         const QRect bounds = painter.boundingRect(QRect(kAboutTextLeft, line.y, 0, 0), flags, text);
         painter.drawText(bounds, flags, text);
     }

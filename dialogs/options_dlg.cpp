@@ -1,11 +1,14 @@
 #include "dialogs/options_dlg.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+
+#include "i18n/translations.h"
 
 namespace parlio {
 
@@ -52,6 +55,32 @@ std::string ToLocal(const QString& text) {
 
 QString FromLocal(const std::string& text) {
     return QString::fromLocal8Bit(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// The message of a failed field in the user's language; the bounds of a range message come
+// from the field that failed.
+QString FailureMessage(const OptionsFailure& failure) {
+    const auto range = [&failure](std::int32_t low, std::int32_t high) -> std::optional<QString> {
+        if (failure.message != RangeMessage(low, high)) {
+            return std::nullopt;
+        }
+        return QCoreApplication::translate("Options", "Please enter an integer between %1 and %2.")
+            .arg(low)
+            .arg(high);
+    };
+    if (failure.message == kNotAnIntegerMessage) {
+        return Translated("Options", kNotAnIntegerMessage);
+    }
+    if (failure.message == kPathTooLongMessage) {
+        return Translated("Options", kPathTooLongMessage);
+    }
+    std::optional<QString> text;
+    if (failure.field == OptionsField::EveryMinutes) {
+        text = range(kMinEveryMinutes, kMaxEveryMinutes);
+    } else if (failure.field == OptionsField::VisibleSeconds) {
+        text = range(kMinVisibleSeconds, kMaxVisibleSeconds);
+    }
+    return text ? *text : QString::fromStdString(failure.message);
 }
 
 CheckValue CheckValueOf(const QCheckBox* box) {
@@ -126,20 +155,26 @@ void COptionsDlg::CreateControls() {
     m_editFilePath = edit("IDC_FILE_PATH", UnitsRect(9, 18, 94, 13));
     m_btnBrowseFile = browse("IDC_BROWSE_FILE", UnitsRect(105, 18, 14, 13));
     m_editEveryMinutes = edit("IDC_EVERY_MINUTES", UnitsRect(33, 47, 19, 12));
-    m_checkReadSequential = check("IDC_READ_SEQUENTIAL", QStringLiteral("Read file in sequence"),
+    m_checkReadSequential = check("IDC_READ_SEQUENTIAL",
+                                  QCoreApplication::translate("Options", "Read file in sequence"),
                                   UnitsRect(9, 91, 84, 12));
-    label(QStringLiteral("How long should the text remain visible ?"), UnitsRect(9, 65, 135, 10));
-    label(QStringLiteral("Every"), UnitsRect(9, 49, 19, 8));
-    label(QStringLiteral("Minutes"), UnitsRect(57, 49, 39, 8));
-    label(QStringLiteral("Path and filename of .txt file"), UnitsRect(9, 7, 110, 8));
+    label(QCoreApplication::translate("Options", "How long should the text remain visible ?"),
+          UnitsRect(9, 65, 135, 10));
+    label(QCoreApplication::translate("Options", "Every"), UnitsRect(9, 49, 19, 8));
+    label(QCoreApplication::translate("Options", "Minutes"), UnitsRect(57, 49, 39, 8));
+    label(QCoreApplication::translate("Options", "Path and filename of .txt file"),
+          UnitsRect(9, 7, 110, 8));
     m_editEditorPath = edit("IDC_EDITOR_PATH", UnitsRect(9, 131, 94, 13));
     m_btnBrowseEditor = browse("IDC_BROWSE_EDITOR", UnitsRect(106, 131, 14, 13));
-    label(QStringLiteral("Choose another text editor ..."), UnitsRect(9, 119, 110, 8));
-    label(QStringLiteral("How often should the text appear?"), UnitsRect(9, 36, 114, 10));
+    label(QCoreApplication::translate("Options", "Choose another text editor ..."),
+          UnitsRect(9, 119, 110, 8));
+    label(QCoreApplication::translate("Options", "How often should the text appear?"),
+          UnitsRect(9, 36, 114, 10));
     m_editVisibleSeconds = edit("IDC_VISIBLE_SECONDS", UnitsRect(9, 75, 19, 12));
-    label(QStringLiteral("Seconds"), UnitsRect(37, 78, 39, 8));
+    label(QCoreApplication::translate("Options", "Seconds"), UnitsRect(37, 78, 39, 8));
     m_checkTurnOffBeep =
-        check("IDC_TURN_OFF_BEEP", QStringLiteral("Turn off beep"), UnitsRect(9, 105, 59, 12));
+        check("IDC_TURN_OFF_BEEP", QCoreApplication::translate("Options", "Turn off beep"),
+              UnitsRect(9, 105, 59, 12));
     m_btnOK = new BitmapButton(QStringLiteral("OPTOK"), this);
     m_btnOK->setObjectName(QStringLiteral("IDC_OPTIONS_OK"));
     m_btnOK->setGeometry(UnitsRect(137, 3, 13, 14));
@@ -184,7 +219,7 @@ bool COptionsDlg::UpdateData(bool saveAndValidate) {
     if (!failure) {
         return true;
     }
-    m_showMessage(this, QString::fromStdString(failure->message));
+    m_showMessage(this, FailureMessage(*failure));
     if (QLineEdit* box = EditOf(failure->field)) {
         box->setFocus();
         box->selectAll();
@@ -208,15 +243,18 @@ void COptionsDlg::Browse(const FileRequest& request, std::string& member) {
 }
 
 void COptionsDlg::OnBrowseFile() {
-    Browse(FileRequest{QString(), QStringLiteral("Text Files (*.txt);;All Files (*)"),
+    Browse(FileRequest{QString(),
+                       QCoreApplication::translate("Options", "Text Files (*.txt)") +
+                           QStringLiteral(";;") +
+                           QCoreApplication::translate("Options", "All Files (*)"),
                        QStringLiteral("txt")},
            m_data.m_strFilePath);
 }
 
 void COptionsDlg::OnBrowseEditor() {
-    Browse(
-        FileRequest{FromLocal(m_data.m_strEditorPath), QStringLiteral("All Files (*)"), QString()},
-        m_data.m_strEditorPath);
+    Browse(FileRequest{FromLocal(m_data.m_strEditorPath),
+                       QCoreApplication::translate("Options", "All Files (*)"), QString()},
+           m_data.m_strEditorPath);
 }
 
 void COptionsDlg::OnEnterKey() {

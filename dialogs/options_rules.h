@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "app/settings.h"
+#include "i18n/translatable.h"
 
 namespace parlio {
 
@@ -71,8 +72,10 @@ struct OptionsFailure {
     std::string message;
 };
 
-inline constexpr std::string_view kNotAnIntegerMessage = "Please enter an integer.";
-inline constexpr std::string_view kPathTooLongMessage = "The path is too long: at most 254 bytes.";
+inline constexpr std::string_view kNotAnIntegerMessage =
+    PARLIO_TRANSLATABLE("Options", "Please enter an integer.");
+inline constexpr std::string_view kPathTooLongMessage =
+    PARLIO_TRANSLATABLE("Options", "The path is too long: at most 254 bytes.");
 
 // "Please enter an integer between 1 and 120."
 std::string RangeMessage(std::int32_t low, std::int32_t high);

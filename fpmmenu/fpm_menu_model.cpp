@@ -17,16 +17,40 @@ Point PlaceMenu(Point wanted, int width, int height, const Rect& workArea) {
     return at;
 }
 
-char MnemonicOf(std::string_view text) {
+char32_t MnemonicOf(std::string_view text) {
     const std::size_t amp = text.find('&');
     if (amp == std::string_view::npos || amp + 1 >= text.size()) {
         return 0;
     }
-    return text[amp + 1];
+    // One UTF-8 character: its lead byte says how many continuation bytes follow. A broken
+    // sequence gives its first byte, which no typed character matches.
+    const auto lead = static_cast<unsigned char>(text[amp + 1]);
+    const int extra = lead < 0x80 ? 0 : (lead >> 5) == 0x6 ? 1 : (lead >> 4) == 0xE ? 2
+                                    : (lead >> 3) == 0x1E  ? 3
+                                                           : -1;
+    if (extra < 0 || amp + 1 + static_cast<std::size_t>(extra) >= text.size() + (extra == 0)) {
+        return lead;
+    }
+    char32_t ch = extra == 0 ? lead : lead & (0x3F >> extra);
+    for (int i = 1; i <= extra; ++i) {
+        const auto next = static_cast<unsigned char>(text[amp + 1 + static_cast<std::size_t>(i)]);
+        if ((next & 0xC0) != 0x80) {
+            return lead;
+        }
+        ch = (ch << 6) | (next & 0x3F);
+    }
+    return ch;
 }
 
-char LowerChar(char ch) {
-    return (ch >= 'A' && ch <= 'Z') ? static_cast<char>(ch - 'A' + 'a') : ch;
+char32_t LowerChar(char32_t ch) {
+    if ((ch >= U'A' && ch <= U'Z') || (ch >= 0xC0 && ch <= 0xDE && ch != 0xD7) ||
+        (ch >= 0x410 && ch <= 0x42F)) {
+        return ch + 0x20;
+    }
+    if (ch >= 0x400 && ch <= 0x40F) {
+        return ch + 0x50;  // Ё and the other Cyrillic capitals before А
+    }
+    return ch;
 }
 
 bool FpmMenuModel::AddItem(std::uint8_t flags, const char* text, std::int32_t resultId,
@@ -149,13 +173,13 @@ void FpmMenuModel::OnRButtonUp(int x, int y) {
     OnButtonUp(m_bIgnoreRightUp, x, y);
 }
 
-void FpmMenuModel::OnChar(char ch) {
-    const char wanted = LowerChar(ch);
+void FpmMenuModel::OnChar(char32_t ch) {
+    const char32_t wanted = LowerChar(ch);
     for (const FpmMenuItem& item : m_items) {
         if (item.IsSeparator()) {
             continue;
         }
-        const char mnemonic = MnemonicOf(item.text);
+        const char32_t mnemonic = MnemonicOf(item.text);
         if (mnemonic != 0 && LowerChar(mnemonic) == wanted) {
             Select(item.resultId);
             return;

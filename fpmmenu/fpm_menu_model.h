@@ -70,10 +70,11 @@ using TextWidthFn = std::function<int(std::string_view)>;
 Point PlaceMenu(Point wanted, int width, int height, const Rect& workArea);
 
 // The mnemonic of a label: the character right after its first "&", or 0 when there is none.
-char MnemonicOf(std::string_view text);
+// Labels are UTF-8, so a translated label's mnemonic may be a letter beyond ASCII ("&Выход").
+char32_t MnemonicOf(std::string_view text);
 
-// Lower case of one character; only A to Z change.
-char LowerChar(char ch);
+// Lower case of one character: A to Z, the Latin-1 capitals and the Cyrillic capitals change.
+char32_t LowerChar(char32_t ch);
 
 // The drawn popup menu without its window: the items, their layout, the colours, and the
 // decisions of tracking (which item is under the pointer, which release chooses, which click
@@ -109,7 +110,7 @@ class FpmMenuModel {
     void OnButtonDown(int x, int y);
     void OnLButtonUp(int x, int y);
     void OnRButtonUp(int x, int y);
-    void OnChar(char ch);
+    void OnChar(char32_t ch);
     void OnWindowDestroyed();
 
     int state() const { return m_nState; }

@@ -88,9 +88,10 @@ void FpmMenuWindow::keyPressEvent(QKeyEvent* event) {
     if (event->modifiers() & kNotTyping) {
         return;
     }
-    const QByteArray typed = event->text().toLocal8Bit();
+    // One character, which may lie beyond ASCII (a Cyrillic mnemonic).
+    const QList<uint> typed = event->text().toUcs4();
     if (typed.size() == 1) {
-        m_menu.OnChar(typed.at(0));
+        m_menu.OnChar(static_cast<char32_t>(typed.front()));
     }
 }
 

@@ -24,8 +24,15 @@ inline constexpr Rgb kMainMenuTransparent{192, 192, 192};  // silver in the icon
 // The main menu's own colours; the others keep the desktop's.
 void SetMainMenuColours(FpmMenuModel& menu);
 
-// Appends the main menu's ten entries (the menu is expected to be empty).
-void AddMainMenuItems(FpmMenuModel& menu);
+// The translators' context of the menu's labels.
+inline constexpr const char* kMainMenuContext = "MainMenu";
+
+// The label to show for an English label of a context: its translation, in UTF-8.
+using MenuTextFn = std::function<std::string(const char* context, const char* english)>;
+
+// Appends the main menu's ten entries (the menu is expected to be empty), their labels passed
+// through `translate` when one is given, in English otherwise.
+void AddMainMenuItems(FpmMenuModel& menu, const MenuTextFn& translate = {});
 
 // The menu's top-left corner for a menu button at this screen rectangle: over the button's lower
 // right part, 8 pixels left of its right edge and 17 above its bottom edge.

@@ -1,5 +1,7 @@
 #include "fpmmenu/show_main_menu.h"
 
+#include "i18n/translations.h"
+
 namespace parlio {
 
 namespace {
@@ -8,7 +10,7 @@ namespace {
 Point PrepareMainMenu(CFpmMenu& menu, const QRect& buttonScreenRect, const QString& stripName) {
     SetMainMenuColours(menu);
     menu.Init(stripName);
-    AddMainMenuItems(menu);
+    AddMainMenuItems(menu, TranslatedUtf8);
     // Edges as exclusive coordinates: the column right of the button, the row below it.
     return MainMenuPosition({buttonScreenRect.x(), buttonScreenRect.y(),
                              buttonScreenRect.x() + buttonScreenRect.width(),

@@ -2,6 +2,8 @@
 
 #include <string_view>
 
+#include "i18n/translatable.h"
+
 // Command, control, resource, string and timer identifiers used across the program.
 namespace parlio {
 
@@ -41,16 +43,17 @@ inline constexpr DuRect kMenuButtonDu{190, 0, 12, 10};
 inline constexpr DuRect kQuoteTextDu{24, 12, 164, 134};
 
 // Strings
-inline constexpr std::string_view kTrayTip = "Parlio";                // string 104
-inline constexpr std::string_view kMenuButtonTip = "Click for menu";  // string 57636
+inline constexpr std::string_view kTrayTip = "Parlio";  // string 104
+inline constexpr std::string_view kMenuButtonTip =
+    PARLIO_TRANSLATABLE("MainWindow", "Click for menu");  // string 57636
 inline constexpr std::string_view kMenuButtonCaption = "ABOUT";
 inline constexpr std::string_view kPlainMenuButtonCaption = "ABOUT95";
-inline constexpr std::string_view kTrayRestore = "&Restore";
-inline constexpr std::string_view kTrayExit = "&Exit";
-inline constexpr std::string_view kTrayAbout = "&About Parlio...";
-inline constexpr std::string_view kEditFileCaption = "Edit File";
+inline constexpr std::string_view kTrayRestore = PARLIO_TRANSLATABLE("TrayMenu", "&Restore");
+inline constexpr std::string_view kTrayExit = PARLIO_TRANSLATABLE("TrayMenu", "&Exit");
+inline constexpr std::string_view kTrayAbout = PARLIO_TRANSLATABLE("TrayMenu", "&About Parlio...");
+inline constexpr std::string_view kEditFileCaption = PARLIO_TRANSLATABLE("MainWindow", "Edit File");
 inline constexpr std::string_view kEditDoneMessage =
-    "Click OK when you have finished editing the file";
+    PARLIO_TRANSLATABLE("MainWindow", "Click OK when you have finished editing the file");
 inline constexpr std::string_view kHelpFileName = "parliohlp.html";
 
 }  // namespace parlio

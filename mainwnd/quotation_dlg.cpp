@@ -14,6 +14,7 @@
 #include "dialogs/options_dlg.h"
 #include "engine/quotation_file.h"
 #include "fpmmenu/show_main_menu.h"
+#include "i18n/translations.h"
 #include "mainwnd/identifiers.h"
 #include "platform/posix_file.h"
 #include "platform/qt_tray_icon.h"
@@ -92,10 +93,10 @@ CQuotationDlg::CQuotationDlg(QuotationServices services)
     accelerator(QKeySequence(Qt::CTRL | Qt::Key_C), &CQuotationDlg::OnCopyQuote);
     accelerator(QKeySequence(Qt::Key_F1), &CQuotationDlg::OnHelpContents);
 
-    m_trayMenu.addAction(Text(kTrayRestore), this, [this] { OnRestore(); });
-    m_trayMenu.addAction(Text(kTrayExit), this, [this] { OnTrayExit(); });
+    m_trayMenu.addAction(Translated("TrayMenu", kTrayRestore), this, [this] { OnRestore(); });
+    m_trayMenu.addAction(Translated("TrayMenu", kTrayExit), this, [this] { OnTrayExit(); });
     m_trayMenu.addSeparator();
-    m_trayMenu.addAction(Text(kTrayAbout), this, [this] { OnAboutBox(); });
+    m_trayMenu.addAction(Translated("TrayMenu", kTrayAbout), this, [this] { OnAboutBox(); });
 }
 
 CQuotationDlg::~CQuotationDlg() = default;
@@ -107,13 +108,13 @@ void CQuotationDlg::OnInitDialog() {
     setWindowIcon(m_hIcon);
     m_cycle.StartClock();
     if (!IsRegularFile(m_settings.FilePath)) {
-        Message(Text(kAppName), Text(kNoFileMessage));
+        Message(Text(kAppName), Translated("MainWindow", kNoFileMessage));
         OnOptions();
     }
     CreateQuotationFonts();
     DisplayQuotation();
     m_btnMenu->AutoLoad(m_services.images);
-    m_btnMenu->setToolTip(Text(kMenuButtonTip));
+    m_btnMenu->setToolTip(Translated("MainWindow", kMenuButtonTip));
     m_cycle.StartFirstRemain();
 }
 
@@ -133,10 +134,10 @@ bool CQuotationDlg::DisplayQuotation() {
         m_rectQuotationText = m_quoteText->geometry();
     switch (outcome.status) {
         case DisplayOutcome::Status::NotFound:
-            Message(Text(kAppName), Text(kNoFileMessage));
+            Message(Text(kAppName), Translated("MainWindow", kNoFileMessage));
             return false;
         case DisplayOutcome::Status::Empty:
-            Message(Text(kAppName), Text(kEmptyFileMessage));
+            Message(Text(kAppName), Translated("MainWindow", kEmptyFileMessage));
             return false;
         case DisplayOutcome::Status::TooLarge:
             Message(Text(kAppName), Text(kTooLargeFileMessage));
@@ -177,9 +178,10 @@ void CQuotationDlg::OnEditFile() {
     std::string error;
     const bool started = m_services.processes.Start(program, args, wait, error);
     if (!started) {
-        Message(Text(kEditFileCaption), Local(error), QMessageBox::Information);
+        Message(Translated("MainWindow", kEditFileCaption), Local(error), QMessageBox::Information);
     } else if (!wait) {
-        Message(Text(kEditFileCaption), Text(kEditDoneMessage));
+        Message(Translated("MainWindow", kEditFileCaption),
+                Translated("MainWindow", kEditDoneMessage));
     }
     m_cycle.StartBoth();
     DisplayQuotation();

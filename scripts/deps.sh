@@ -6,6 +6,7 @@ set -euo pipefail
 run_packages=(
   cmake ninja-build g++ pkg-config
   qt6-base-dev libgl-dev libpulse-dev
+  qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
   fonts-liberation2 fonts-dejavu-core fonts-dejavu-extra fonts-ebgaramond
   xdg-utils
 )

@@ -1,0 +1,159 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ru_RU" sourcelanguage="en">
+<context>
+    <name>About</name>
+    <message>
+        <source>Parlio Version 4.0</source>
+        <translation>Parlio, версия 4.0</translation>
+    </message>
+    <message>
+        <source>Copyright (c) 2026 the Parlio authors</source>
+        <translation>Copyright (c) 2026 авторы Parlio</translation>
+    </message>
+    <message>
+        <source>Report bugs on the project&apos;s issue tracker</source>
+        <translation>Ошибки — в трекер проекта</translation>
+    </message>
+    <message>
+        <source>Artwork drawn by the Parlio authors</source>
+        <translation>Рисунки: авторы Parlio</translation>
+    </message>
+    <message>
+        <source>Released under the MIT licence</source>
+        <translation>Лицензия MIT</translation>
+    </message>
+</context>
+<context>
+    <name>MainMenu</name>
+    <message>
+        <source>&amp;Another one    Ctrl+A</source>
+        <translation>&amp;Другая цитата    Ctrl+A</translation>
+    </message>
+    <message>
+        <source>&amp;Thanks</source>
+        <translation>&amp;Спасибо</translation>
+    </message>
+    <message>
+        <source>&amp;Edit File</source>
+        <translation>&amp;Изменить файл</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Выход</translation>
+    </message>
+    <message>
+        <source>&amp;Copy Quote    Ctrl+C</source>
+        <translation>&amp;Копировать цитату    Ctrl+C</translation>
+    </message>
+    <message>
+        <source>Change &amp;Options</source>
+        <translation>&amp;Настройки</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>Сп&amp;равка</translation>
+    </message>
+    <message>
+        <source>Help A&amp;bout</source>
+        <translation>&amp;О программе</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>No text file found. Please reset options.</source>
+        <translation>Текстовый файл не найден. Пожалуйста, проверьте настройки.</translation>
+    </message>
+    <message>
+        <source>Text file is empty. Please reset options.</source>
+        <translation>Текстовый файл пуст. Пожалуйста, проверьте настройки.</translation>
+    </message>
+    <message>
+        <source>Click for menu</source>
+        <translation>Нажмите, чтобы открыть меню</translation>
+    </message>
+    <message>
+        <source>Edit File</source>
+        <translation>Изменить файл</translation>
+    </message>
+    <message>
+        <source>Click OK when you have finished editing the file</source>
+        <translation>Нажмите OK, когда закончите изменять файл</translation>
+    </message>
+</context>
+<context>
+    <name>Options</name>
+    <message>
+        <source>Please enter an integer between %1 and %2.</source>
+        <translation>Введите целое число от %1 до %2.</translation>
+    </message>
+    <message>
+        <source>Read file in sequence</source>
+        <translation>Читать по порядку</translation>
+    </message>
+    <message>
+        <source>How long should the text remain visible ?</source>
+        <translation>Как долго показывать текст?</translation>
+    </message>
+    <message>
+        <source>Every</source>
+        <translation>Раз в</translation>
+    </message>
+    <message>
+        <source>Minutes</source>
+        <translation>минут</translation>
+    </message>
+    <message>
+        <source>Path and filename of .txt file</source>
+        <translation>Путь и имя файла .txt</translation>
+    </message>
+    <message>
+        <source>Choose another text editor ...</source>
+        <translation>Выбрать другой редактор ...</translation>
+    </message>
+    <message>
+        <source>How often should the text appear?</source>
+        <translation>Как часто показывать текст?</translation>
+    </message>
+    <message>
+        <source>Seconds</source>
+        <translation>секунд</translation>
+    </message>
+    <message>
+        <source>Turn off beep</source>
+        <translation>Без звука</translation>
+    </message>
+    <message>
+        <source>Text Files (*.txt)</source>
+        <translation>Текстовые файлы (*.txt)</translation>
+    </message>
+    <message>
+        <source>All Files (*)</source>
+        <translation>Все файлы (*)</translation>
+    </message>
+    <message>
+        <source>Please enter an integer.</source>
+        <translation>Введите целое число.</translation>
+    </message>
+    <message>
+        <source>The path is too long: at most 254 bytes.</source>
+        <translation>Путь слишком длинный: не более 254 байт.</translation>
+    </message>
+</context>
+<context>
+    <name>TrayMenu</name>
+    <message>
+        <source>&amp;Restore</source>
+        <translation>&amp;Восстановить</translation>
+    </message>
+    <message>
+        <source>&amp;Exit</source>
+        <translation>В&amp;ыход</translation>
+    </message>
+    <message>
+        <source>&amp;About Parlio...</source>
+        <translation>&amp;О программе Parlio...</translation>
+    </message>
+</context>
+</TS>
