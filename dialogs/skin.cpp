@@ -37,6 +37,10 @@ QSize DialogSize(const DialogBaseUnits& base, int width, int height) {
 QFont FontWithCellHeight(const QString& family, int cellHeight, int weight) {
     QFont font(family);
     font.setWeight(static_cast<QFont::Weight>(weight));
+    return FontWithCellHeight(font, cellHeight);
+}
+
+QFont FontWithCellHeight(QFont font, int cellHeight) {
     // Pixel sizes and heights do not map one to one; take the largest size that is not too tall.
     for (int pixelSize = cellHeight; pixelSize > 1; --pixelSize) {
         font.setPixelSize(pixelSize);

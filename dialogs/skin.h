@@ -44,6 +44,8 @@ QSize DialogSize(const DialogBaseUnits& base, int width, int height);
 // The font of the given family and weight whose height (ascent plus descent) is cellHeight
 // pixels, or the largest one below it.
 QFont FontWithCellHeight(const QString& family, int cellHeight, int weight);
+// The same for a font described by family, style and weight: its pixel size is set.
+QFont FontWithCellHeight(QFont font, int cellHeight);
 
 QColor PanelColour();
 

@@ -16,6 +16,7 @@
 #include "fpmmenu/show_main_menu.h"
 #include "i18n/translations.h"
 #include "mainwnd/identifiers.h"
+#include "mainwnd/quotation_face.h"
 #include "platform/posix_file.h"
 #include "platform/qt_tray_icon.h"
 
@@ -119,11 +120,9 @@ void CQuotationDlg::OnInitDialog() {
 }
 
 void CQuotationDlg::CreateQuotationFonts() {
-    auto make = [](const FontDescription& d) {
-        return FontWithCellHeight(Text(d.face), d.cellHeight, d.weight);
-    };
-    m_fontLarge = make(kLargeQuotationFont);
-    m_fontSmall = make(kSmallQuotationFont);
+    // The sizes are the font rule's; the face is one that has every letter of the text.
+    m_fontLarge = QuotationFace(kLargeQuotationFont.cellHeight);
+    m_fontSmall = QuotationFace(kSmallQuotationFont.cellHeight);
     m_quoteText->setFont(m_fontLarge);
 }
 
@@ -145,15 +144,19 @@ bool CQuotationDlg::DisplayQuotation() {
         case DisplayOutcome::Status::Shown:
             break;
     }
-    m_quoteText->setFont(outcome.font == QuotationFont::Large ? m_fontLarge : m_fontSmall);
     // Only the top edge moves down; the bottom stays where the layout put it.
     const QRect& r = m_rectQuotationText;
-    m_quoteText->setGeometry(r.left(), r.top() + outcome.offset, r.width(),
-                             r.height() - outcome.offset);
+    const QRect area(r.left(), r.top() + outcome.offset, r.width(), r.height() - outcome.offset);
+    m_strQuotation = outcome.text;
+    const QString text = Local(m_strQuotation);
+    // A text too long for the area in the font its length chose is shown smaller, never cut.
+    m_quoteText->setFont(QuotationFaceThatFits(
+        outcome.font == QuotationFont::Large ? m_fontLarge : m_fontSmall,
+        DescribeFont(outcome.font).cellHeight, text, area.size()));
+    m_quoteText->setGeometry(area);
     m_quoteText->raise();
     m_quoteText->show();
-    m_strQuotation = outcome.text;
-    m_quoteText->setText(Local(m_strQuotation));
+    m_quoteText->setText(text);
     update();
     return true;
 }
