@@ -15,3 +15,6 @@ cmake -S . -B build-asan -G Ninja -DPARLIO_BUILD_TESTS=ON -DPARLIO_SANITIZE=ON \
   -DCMAKE_BUILD_TYPE=Debug >/dev/null
 cmake --build build-asan -j "$jobs"
 (cd build-asan && ctest --output-on-failure -j "$jobs")
+
+# The fuzz targets, a few seconds each from their seed inputs.
+bash scripts/fuzz.sh 10
