@@ -4,6 +4,7 @@
 #include <QCloseEvent>
 #include <QDesktopServices>
 #include <QGuiApplication>
+#include <QApplication>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QProcess>
@@ -103,6 +104,18 @@ CQuotationDlg::CQuotationDlg(QuotationServices services)
 CQuotationDlg::~CQuotationDlg() = default;
 
 void CQuotationDlg::OnInitDialog() {
+    // A hide that waited for the tray menu happens once the chosen item has run, unless that
+    // item showed the window again or opened a dialog (which restarts the timers when it ends).
+    connect(&m_trayMenu, &QMenu::aboutToHide, this, [this] {
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                if (std::exchange(m_hideAfterTrayMenu, false) && !m_ended &&
+                    QApplication::activeModalWidget() == nullptr)
+                    Hide();
+            },
+            Qt::QueuedConnection);
+    });
     setWindowTitle(Text(kAppName));
     if (m_skin.ApplyFitTest(this))
         m_btnMenu->setText(Text(kPlainMenuButtonCaption));
@@ -252,6 +265,7 @@ void CQuotationDlg::ShowMainMenu() {
 }
 
 void CQuotationDlg::ShowRestored(bool foreground) {
+    m_hideAfterTrayMenu = false;
     if (isMinimized()) {
         showNormal();
     } else {
@@ -263,6 +277,13 @@ void CQuotationDlg::ShowRestored(bool foreground) {
 }
 
 void CQuotationDlg::Hide() {
+    // Hiding the active window deactivates the program, and Qt then closes the open tray menu
+    // under the user's pointer: a hide that falls due while that menu is open waits until it
+    // has closed.
+    if (m_trayMenu.isVisible()) {
+        m_hideAfterTrayMenu = true;
+        return;
+    }
     // Without a notification area the window is minimised, so that it can still be reached.
     if (m_tray->IsAvailable()) {
         hide();

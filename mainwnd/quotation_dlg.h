@@ -138,6 +138,7 @@ class CQuotationDlg : public QWidget, public QuotationWindow, private MenuState 
     std::unique_ptr<QtTrayIcon> m_tray;
     DisplayCycle m_cycle;
     bool m_ended = false;
+    bool m_hideAfterTrayMenu = false;  // a hide fell due while the tray menu was open
 };
 
 }  // namespace parlio

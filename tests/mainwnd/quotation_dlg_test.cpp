@@ -76,6 +76,37 @@ TEST_F(MainWindowTest, MissingFileIsReportedBeforeTheWindowShows) {
     EXPECT_TRUE(window->quotation().empty());
 }
 
+TEST_F(MainWindowTest, AHideLeavesAnOpenTrayMenuOpen) {
+    CQuotationDlg* window = &Make();
+    QMenu* tray = window->trayMenu();
+    tray->popup(window->geometry().bottomRight() + QPoint(20, 20));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(tray));
+
+    // Hiding the active window would deactivate the program and so close the menu: the hide
+    // waits for the menu.
+    window->OnTimer(IDT_REMAIN);
+    EXPECT_TRUE(tray->isVisible());
+    EXPECT_TRUE(window->isVisible() && !window->isMinimized());
+    EXPECT_EQ(window->cycle().phase(), DisplayCycle::Phase::Hidden);
+
+    // Closed without a choice: the hide that fell due takes place (minimised here, where no
+    // tray exists).
+    tray->hide();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !window->isVisible() || window->isMinimized(); }));
+
+    // Restore chosen from the menu keeps the window up, with a new hide pending.
+    window->OnRestore();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window->isVisible() && !window->isMinimized(); }));
+    tray->popup(window->geometry().bottomRight() + QPoint(20, 20));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(tray));
+    window->OnTimer(IDT_REMAIN);
+    tray->hide();
+    window->OnRestore();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(window->isVisible() && !window->isMinimized());
+    EXPECT_TRUE(window->timers().IsActive(IDT_REMAIN));
+}
+
 TEST_F(MainWindowTest, LongQuotationTakesTheSmallFontAndAHigherPlace) {
     std::ofstream(file, std::ios::binary) << std::string(450, 'w') << "\r\nShort\r\n";
     CQuotationDlg* window = &Make();
