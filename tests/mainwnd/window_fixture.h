@@ -28,6 +28,7 @@ class WindowFixture : public ::testing::Test {
     struct Message {
         std::string caption, text;
         QMessageBox::Icon icon;
+        bool ownerVisible = false;  // the main window, when the box came up
     };
     struct CountingTone : Tone {
         void Play() override { ++played; }
@@ -59,15 +60,27 @@ class WindowFixture : public ::testing::Test {
             .programPath = folder + "/parlio",
             .openFile = OpenRegularFile,
             .message =
-                [this](QWidget*, const QString& caption, const QString& text,
+                [this](QWidget* owner, const QString& caption, const QString& text,
                        QMessageBox::Icon icon) {
-                    messages.push_back({caption.toStdString(), text.toStdString(), icon});
+                    messages.push_back({caption.toStdString(), text.toStdString(), icon,
+                                        owner != nullptr && owner->isVisible()});
+                    events.push_back("message");
                 },
-            .openHelp = [this](const QString& path) { helpOpened.push_back(path.toStdString()); },
+            .openHelp =
+                [this](const QString& path) {
+                    helpOpened.push_back(path.toStdString());
+                    if (whileRunning)
+                        whileRunning();
+                },
             .images = std::move(images),
             .runDialog =
                 [this](QDialog& dialog) {
                     dialogsRun.push_back(dialog.metaObject()->className());
+                    events.push_back(std::string("dialog ") + dialog.metaObject()->className());
+                    dialogOwnerVisible.push_back(dialog.parentWidget() != nullptr &&
+                                                 dialog.parentWidget()->isVisible());
+                    if (whileRunning)
+                        whileRunning();
                     return dialogResult ? dialogResult() : int(QDialog::Rejected);
                 }});
         window->OnInitDialog();
@@ -102,6 +115,11 @@ class WindowFixture : public ::testing::Test {
     std::vector<std::string> helpOpened;
     std::vector<std::string> dialogsRun;
     std::function<int()> dialogResult;
+    // Runs while the help viewer is asked to open and while a modal dialog runs.
+    std::function<void()> whileRunning;
+    // Message boxes and dialogs in the order they came up.
+    std::vector<std::string> events;
+    std::vector<bool> dialogOwnerVisible;
     std::unique_ptr<CQuotationDlg> window;
 };
 
