@@ -1,8 +1,10 @@
 #include "app/quotation_app.h"
 
 #include <QScreen>
+#include <cstdlib>
 
 #include "app/single_instance.h"
+#include "platform/autostart.h"
 #include "app/ui_language.h"
 #include "dialogs/skin.h"
 #include "engine/quotation_engine.h"
@@ -33,12 +35,15 @@ int CQuotationApp::InitInstance() {
     MonotonicTickClock clock;
     PulseTone tone;
     QtProcessStarter processes;
+    XdgAutostart autostart(AutostartFolder([](const char* name) { return std::getenv(name); }),
+                           OwnProgramPath());
     CQuotationDlg window(QuotationServices{.profile = profile,
                                            .clock = clock,
                                            .tone = tone,
                                            .processes = processes,
                                            .programPath = OwnProgramPath(),
-                                           .openFile = OpenRegularFile});
+                                           .openFile = OpenRegularFile,
+                                           .autostart = &autostart});
     // The running copy comes forward only when its window is visible.
     connect(&instance, &SingleInstance::activationRequested, &window, [&window] {
         if (window.isVisible()) {

@@ -15,6 +15,7 @@
 #include "engine/quotation_engine.h"
 #include "fpmmenu/fpm_menu.h"
 #include "mainwnd/display_cycle.h"
+#include "platform/autostart.h"
 #include "platform/desktop_services.h"
 #include "platform/profile_store.h"
 #include "platform/qt_timers.h"
@@ -45,12 +46,14 @@ struct QuotationServices {
     const TickClock& clock;
     Tone& tone;
     ProcessStarter& processes;
-    std::string programPath;  // the running program, beside which its files lie
+    std::string programPath;  // the running program; its data are in ../share/parlio from it
     QuotationFileOpener openFile;
     MessagePresenter message = ShowMessageBox;
     std::function<void(const QString& path)> openHelp = OpenWithDesktop;
     ImageLookup images = ResourceImage;
     DialogRunner runDialog = RunModal;
+    // The entry that starts the program at login, behind the tray's check item; none: no item.
+    Autostart* autostart = nullptr;
 };
 
 // The main quotation window: a captionless parchment with one quotation and the menu button in
@@ -94,6 +97,11 @@ class CQuotationDlg : public QWidget, public QuotationWindow, private MenuState 
     const DisplayCycle& cycle() const { return m_cycle; }
     const QtTimers& timers() const { return m_timers; }
     QMenu* trayMenu() { return &m_trayMenu; }
+    QString trayToolTip() const;
+
+    // The tray menu's "Pause for an Hour" or "Resume", and its "Start at Login" check item.
+    void OnPauseOrResume();
+    void OnStartAtLogin(bool checked);
 
   signals:
     // The program's run is over.
@@ -133,6 +141,8 @@ class CQuotationDlg : public QWidget, public QuotationWindow, private MenuState 
     QFont m_fontSmall;
     CFpmMenu m_menu;
     QMenu m_trayMenu;
+    QAction* m_pauseAction = nullptr;
+    QAction* m_startAtLoginAction = nullptr;
     QtTimers m_timers;
     QIcon m_hIcon;  // the program's icon, for the window and the tray
     std::unique_ptr<QtTrayIcon> m_tray;

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "fakes/fake_autostart.h"
 #include "fakes/fake_clock.h"
 #include "fakes/fake_profile_store.h"
 #include "mainwnd/quotation_dlg.h"
@@ -82,7 +83,8 @@ class WindowFixture : public ::testing::Test {
                     if (whileRunning)
                         whileRunning();
                     return dialogResult ? dialogResult() : int(QDialog::Rejected);
-                }});
+                },
+            .autostart = &autostart});
         window->OnInitDialog();
         window->show();
         window->activateWindow();
@@ -109,6 +111,7 @@ class WindowFixture : public ::testing::Test {
     std::string folder, file;
     fakes::FakeProfileStore profile;
     fakes::FakeTickClock clock{1, 1};
+    fakes::FakeAutostart autostart;
     CountingTone tone;
     QtProcessStarter processes;
     std::vector<Message> messages;
