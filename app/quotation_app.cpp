@@ -1,24 +1,41 @@
 #include "app/quotation_app.h"
 
 #include <QScreen>
-#include <cstdlib>
+#include <memory>
 
 #include "app/single_instance.h"
-#include "platform/autostart.h"
 #include "app/ui_language.h"
 #include "dialogs/skin.h"
 #include "engine/quotation_engine.h"
 #include "i18n/translations.h"
 #include "mainwnd/quotation_dlg.h"
+#include "platform/fullscreen_watcher.h"
 #include "platform/ini_profile_store.h"
+#include "platform/platform_choice.h"
 #include "platform/posix_file.h"
 #include "platform/pulse_tone.h"
 #include "platform/qt_process_starter.h"
 #include "platform/tick_clock.h"
+#include "platform/x11_fullscreen_watcher.h"
 
 namespace parlio {
+namespace {
 
-CQuotationApp::CQuotationApp(int& argc, char** argv) : QApplication(argc, argv) {
+bool g_platformChosen = false;
+
+// Picks the window system before Qt starts (see ApplyQtPlatformChoice).
+int& WithQtPlatformChosen(int& argc) {
+    g_platformChosen = ApplyQtPlatformChoice();
+    return argc;
+}
+
+}  // namespace
+
+CQuotationApp::CQuotationApp(int& argc, char** argv)
+    : QApplication(WithQtPlatformChosen(argc), argv) {
+    // The choice was the program's own: the editor and the help viewer it starts make their own.
+    if (g_platformChosen)
+        qunsetenv("QT_QPA_PLATFORM");
     setApplicationName(QString::fromUtf8(kAppName.data(), kAppName.size()));
     setQuitOnLastWindowClosed(false);
     // The program's texts, and Qt's own buttons and dialogs, in the user's language.
@@ -35,22 +52,23 @@ int CQuotationApp::InitInstance() {
     MonotonicTickClock clock;
     PulseTone tone;
     QtProcessStarter processes;
-    XdgAutostart autostart(AutostartFolder([](const char* name) { return std::getenv(name); }),
-                           OwnProgramPath());
+    // Only X tells which window is full screen; elsewhere an appearance never waits.
+    std::unique_ptr<FullscreenWatcher> fullscreen;
+    if (platformName() == QLatin1String("xcb"))
+        fullscreen = std::make_unique<X11FullscreenWatcher>();
+    else
+        fullscreen = std::make_unique<NoFullscreenWatcher>();
     CQuotationDlg window(QuotationServices{.profile = profile,
                                            .clock = clock,
                                            .tone = tone,
                                            .processes = processes,
                                            .programPath = OwnProgramPath(),
                                            .openFile = OpenRegularFile,
-                                           .autostart = &autostart});
-    // The running copy comes forward only when its window is visible.
-    connect(&instance, &SingleInstance::activationRequested, &window, [&window] {
-        if (window.isVisible()) {
-            window.raise();
-            window.activateWindow();
-        }
-    });
+                                           .fullscreen = fullscreen.get()});
+    // The running copy comes forward when its window is visible, and where no tray holds it, is
+    // restored first.
+    connect(&instance, &SingleInstance::activationRequested, &window,
+            [&window] { window.OnSecondStart(); });
     connect(&window, &CQuotationDlg::finished, this, &QApplication::quit, Qt::QueuedConnection);
 
     window.OnInitDialog();

@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <QPalette>
 #include <QScreen>
+#include <QWindow>
 #include <cmath>
 
 #include "fpmmenu/fpm_menu_window.h"
@@ -130,6 +131,10 @@ bool CFpmMenu::Open(int x, int y) {
     }
 
     m_pMenuWnd = std::make_unique<FpmMenuWindow>(*this);
+    if (m_pOwner && m_pOwner->window()->windowHandle()) {
+        m_pMenuWnd->createWinId();
+        m_pMenuWnd->windowHandle()->setTransientParent(m_pOwner->window()->windowHandle());
+    }
     m_pMenuWnd->setGeometry(at.x, at.y, m_nWidth, m_nHeight);
     m_pMenuWnd->show();
     const Qt::MouseButtons buttons = QGuiApplication::mouseButtons();

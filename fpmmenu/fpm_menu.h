@@ -44,6 +44,10 @@ class CFpmMenu : public FpmMenuModel {
     // The menu window while it exists, else null.
     QWidget* window() const;
 
+    // The window the menu opens from. Its menu window is a popup of that window (on Wayland a
+    // popup with no parent would become a window of its own).
+    void SetOwner(QWidget* owner) { m_pOwner = owner; }
+
     // Paints the whole menu: border, background and every item.
     void Paint(QPainter& painter) const;
     void EraseBackground(QPainter& painter) const;
@@ -80,6 +84,7 @@ class CFpmMenu : public FpmMenuModel {
     std::unique_ptr<DrawingObjects> m_objects;
     std::unique_ptr<FpmMenuWindow> m_pMenuWnd;
     QEventLoop* m_pLoop = nullptr;
+    QWidget* m_pOwner = nullptr;
 };
 
 }  // namespace parlio

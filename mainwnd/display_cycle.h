@@ -3,7 +3,6 @@
 #include <cstdint>
 
 #include "app/settings.h"
-#include "mainwnd/pause.h"
 #include "platform/desktop_services.h"
 
 namespace parlio {
@@ -15,8 +14,9 @@ class QuotationWindow {
     // Shows the next quotation; false when the file was missing or empty (already reported).
     virtual bool DisplayQuotation() = 0;
     virtual void OnOptions() = 0;
-    // Makes the window visible where it stood, restored if minimised; brought to the foreground
-    // when asked.
+    // Makes the window visible where it stood, restored if minimised, above the other windows;
+    // foreground: it also takes the keyboard (the user asked for it), else the keyboard stays
+    // with the window the user works in.
     virtual void ShowRestored(bool foreground) = 0;
     virtual void Hide() = 0;
     // Ends the program's run.
@@ -53,14 +53,6 @@ class DisplayCycle {
     void OnAnotherOne();
     void OnRestore();
     void OnExit();
-    // An hour without appearances; Resume ends it early. Either way the clock then starts afresh.
-    void OnPause();
-    void OnResume();
-    bool paused() const { return m_pause.paused(); }
-    // Told what comes next whenever that changes, for the tray icon's tip.
-    void SetNextListener(std::function<void(const NextEvent&)> listener) {
-        m_onNext = std::move(listener);
-    }
 
     // Around the commands that must not be interrupted.
     void KillBoth();
@@ -71,16 +63,12 @@ class DisplayCycle {
     Phase phase() const { return m_phase; }
 
   private:
-    void TellNext(const NextEvent& next);
-
     const QuotationSettings& m_settings;
     Timers& m_timers;
     Tone& m_tone;
     TrayIcon& m_tray;
     QuotationWindow& m_window;
     const MenuState& m_menu;
-    AppearancePause m_pause{m_timers, [this] { StartClock(); }};
-    std::function<void(const NextEvent&)> m_onNext;
     Phase m_phase = Phase::Starting;
 };
 

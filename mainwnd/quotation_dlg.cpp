@@ -4,14 +4,12 @@
 #include <QCloseEvent>
 #include <QDesktopServices>
 #include <QGuiApplication>
-#include <QApplication>
-#include <QDateTime>
 #include <QKeyEvent>
-#include <QLocale>
 #include <QPainter>
 #include <QProcess>
 #include <QShortcut>
 #include <QUrl>
+#include <QWindow>
 
 #include "dialogs/about_dlg.h"
 #include "dialogs/options_dlg.h"
@@ -19,10 +17,9 @@
 #include "fpmmenu/show_main_menu.h"
 #include "i18n/translations.h"
 #include "mainwnd/identifiers.h"
-#include "mainwnd/pause.h"
 #include "mainwnd/quotation_face.h"
 #include "platform/posix_file.h"
-#include "platform/program_data.h"
+#include "platform/platform_choice.h"
 #include "platform/qt_tray_icon.h"
 
 namespace parlio {
@@ -35,11 +32,6 @@ QString Local(std::string_view text) {
 QString Text(std::string_view text) {
     return QString::fromUtf8(text.data(), text.size());
 }
-
-constexpr std::string_view kTrayPause = "&Pause for an Hour";
-constexpr std::string_view kTrayResume = "&Resume";
-constexpr std::string_view kTrayStartAtLogin = "Start at &Login";
-constexpr std::string_view kStartAtLoginFailed = "Parlio could not change how it starts at login.";
 
 QIcon ProgramIcon() {
     QIcon icon;
@@ -75,7 +67,12 @@ CQuotationDlg::CQuotationDlg(QuotationServices services)
                                                   this, [this] { OnRestore(); },
                                                   Qt::QueuedConnection);
                                           })),
-      m_cycle(m_settings, m_timers, m_services.tone, *m_tray, *this, *this) {
+      m_cycle(m_settings, m_timers, m_services.tone, *m_tray, *this, *this),
+      m_fullscreenWait(m_services.fullscreen ? *m_services.fullscreen : m_noFullscreen, [this] {
+          // The held appearance comes once the watcher has finished reporting.
+          QMetaObject::invokeMethod(
+              this, [this] { m_cycle.OnTimer(IDT_CLOCK); }, Qt::QueuedConnection);
+      }) {
     int position = 0;
     LoadSettings(m_services.profile, m_services.programPath, m_settings, position);
     m_engine.chooser().setPosition(position);
@@ -92,6 +89,7 @@ CQuotationDlg::CQuotationDlg(QuotationServices services)
                                       kMenuButtonDu.height));
     m_btnMenu->setFocusPolicy(Qt::StrongFocus);
     connect(m_btnMenu, &QAbstractButton::clicked, this, [this] { OnMenuButton(); });
+    m_menu.SetOwner(this);
 
     // The accelerators act only while this window has the keyboard, not while a dialog, a
     // message box or the drawn menu has it.
@@ -105,64 +103,14 @@ CQuotationDlg::CQuotationDlg(QuotationServices services)
     accelerator(QKeySequence(Qt::Key_F1), &CQuotationDlg::OnHelpContents);
 
     m_trayMenu.addAction(Translated("TrayMenu", kTrayRestore), this, [this] { OnRestore(); });
-    // Restore, Pause for an Hour (Resume while paused), Start at Login, Exit, then About.
-    m_pauseAction = m_trayMenu.addAction(Text(kTrayPause), this, [this] { OnPauseOrResume(); });
-    if (m_services.autostart != nullptr) {
-        m_startAtLoginAction = m_trayMenu.addAction(Text(kTrayStartAtLogin));
-        m_startAtLoginAction->setCheckable(true);
-        connect(m_startAtLoginAction, &QAction::triggered, this, &CQuotationDlg::OnStartAtLogin);
-    }
     m_trayMenu.addAction(Translated("TrayMenu", kTrayExit), this, [this] { OnTrayExit(); });
     m_trayMenu.addSeparator();
     m_trayMenu.addAction(Translated("TrayMenu", kTrayAbout), this, [this] { OnAboutBox(); });
-    // The check mark shows the autostart entry as it is now, whoever changed it.
-    connect(&m_trayMenu, &QMenu::aboutToShow, this, [this] {
-        if (m_startAtLoginAction != nullptr)
-            m_startAtLoginAction->setChecked(m_services.autostart->IsEnabled());
-    });
-    // The tray icon's tip tells when the next quotation comes, or until when it is paused.
-    m_cycle.SetNextListener([this](const NextEvent& next) {
-        const QTime at = QDateTime::currentDateTime().addMSecs(next.inMs).time();
-        const QString time = QLocale().toString(at, QLocale::ShortFormat);
-        m_tray->SetToolTip(QString::fromStdString(TrayTipText(next.kind, time.toStdString())));
-    });
-}
-
-void CQuotationDlg::OnPauseOrResume() {
-    if (m_cycle.paused())
-        m_cycle.OnResume();
-    else
-        m_cycle.OnPause();
-    m_pauseAction->setText(Text(m_cycle.paused() ? kTrayResume : kTrayPause));
-}
-
-void CQuotationDlg::OnStartAtLogin(bool checked) {
-    std::string error;
-    if (!m_services.autostart->SetEnabled(checked, error))
-        Message(Text(kAppName), Text(kStartAtLoginFailed) + QStringLiteral("\n\n") + Local(error),
-                QMessageBox::Warning);
-    m_startAtLoginAction->setChecked(m_services.autostart->IsEnabled());
-}
-
-QString CQuotationDlg::trayToolTip() const {
-    return m_tray->toolTip();
 }
 
 CQuotationDlg::~CQuotationDlg() = default;
 
 void CQuotationDlg::OnInitDialog() {
-    // A hide that waited for the tray menu happens once the chosen item has run, unless that
-    // item showed the window again or opened a dialog (which restarts the timers when it ends).
-    connect(&m_trayMenu, &QMenu::aboutToHide, this, [this] {
-        QMetaObject::invokeMethod(
-            this,
-            [this] {
-                if (std::exchange(m_hideAfterTrayMenu, false) && !m_ended &&
-                    QApplication::activeModalWidget() == nullptr)
-                    Hide();
-            },
-            Qt::QueuedConnection);
-    });
     setWindowTitle(Text(kAppName));
     if (m_skin.ApplyFitTest(this))
         m_btnMenu->setText(Text(kPlainMenuButtonCaption));
@@ -253,8 +201,7 @@ void CQuotationDlg::OnEditFile() {
 
 void CQuotationDlg::OnHelpContents() {
     m_cycle.KillBoth();
-    // The help lies with the program's other data: share/parlio, or beside it in a build folder.
-    const QString path = Local(ProgramDataFolder(m_services.programPath)) + Text(kHelpFileName);
+    const QString path = ProgramFolder() + Text(kHelpFileName);
     m_services.openHelp(path);
     m_cycle.StartBoth();
 }
@@ -292,7 +239,10 @@ void CQuotationDlg::ShowMainMenu() {
     const QRect button(m_btnMenu->mapToGlobal(QPoint(0, 0)), m_btnMenu->size());
     switch (static_cast<MainMenuResult>(parlio::ShowMainMenu(m_menu, button))) {
         case MainMenuResult::AnotherOne:
-            return OnAnotherOne();
+            OnAnotherOne();
+            // Chosen by the user in the window: it takes the keyboard, so Enter and Escape act.
+            activateWindow();
+            return;
         case MainMenuResult::Thanks:
             return OnThanks();
         case MainMenuResult::EditFile:
@@ -312,8 +262,30 @@ void CQuotationDlg::ShowMainMenu() {
     }
 }
 
+void CQuotationDlg::OnTimer(int id) {
+    // An appearance waits while the user's window is full screen; it comes when that ends.
+    if (id == IDT_CLOCK && m_fullscreenWait.Hold())
+        return;
+    m_cycle.OnTimer(id);
+}
+
+void CQuotationDlg::OnSecondStart() {
+    if (!isVisible() || isMinimized()) {
+        // With a tray the icon brings the window back; without one a second start is the way.
+        if (m_tray->IsAvailable())
+            return;
+        OnRestore();
+    }
+    ShowRestored(true);
+}
+
 void CQuotationDlg::ShowRestored(bool foreground) {
-    m_hideAfterTrayMenu = false;
+    // A timed appearance comes above the other windows but leaves the keyboard where the user
+    // types; one the user asked for takes it.
+    setAttribute(Qt::WA_ShowWithoutActivating, !foreground);
+    // The attribute reaches an already made native window only through this property.
+    if (QWindow* handle = windowHandle())
+        handle->setProperty("_q_showWithoutActivating", !foreground);
     if (isMinimized()) {
         showNormal();
     } else {
@@ -325,15 +297,9 @@ void CQuotationDlg::ShowRestored(bool foreground) {
 }
 
 void CQuotationDlg::Hide() {
-    // Hiding the active window deactivates the program, and Qt then closes the open tray menu
-    // under the user's pointer: a hide that falls due while that menu is open waits until it
-    // has closed.
-    if (m_trayMenu.isVisible()) {
-        m_hideAfterTrayMenu = true;
-        return;
-    }
-    // Without a notification area the window is minimised, so that it can still be reached.
-    if (m_tray->IsAvailable()) {
+    // Without a notification area the window is minimised, so that it can still be reached; on
+    // Wayland the program could never bring a minimised window back, so it hides there too.
+    if (m_tray->IsAvailable() || !CanUnminimise(QGuiApplication::platformName().toStdString())) {
         hide();
     } else {
         showMinimized();

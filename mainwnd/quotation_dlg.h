@@ -15,7 +15,7 @@
 #include "engine/quotation_engine.h"
 #include "fpmmenu/fpm_menu.h"
 #include "mainwnd/display_cycle.h"
-#include "platform/autostart.h"
+#include "mainwnd/fullscreen_wait.h"
 #include "platform/desktop_services.h"
 #include "platform/profile_store.h"
 #include "platform/qt_timers.h"
@@ -46,14 +46,14 @@ struct QuotationServices {
     const TickClock& clock;
     Tone& tone;
     ProcessStarter& processes;
-    std::string programPath;  // the running program; its data are in ../share/parlio from it
+    std::string programPath;  // the running program, beside which its files lie
     QuotationFileOpener openFile;
     MessagePresenter message = ShowMessageBox;
     std::function<void(const QString& path)> openHelp = OpenWithDesktop;
     ImageLookup images = ResourceImage;
     DialogRunner runDialog = RunModal;
-    // The entry that starts the program at login, behind the tray's check item; none: no item.
-    Autostart* autostart = nullptr;
+    // Tells when the active window is full screen; none: never.
+    FullscreenWatcher* fullscreen = nullptr;
 };
 
 // The main quotation window: a captionless parchment with one quotation and the menu button in
@@ -77,7 +77,9 @@ class CQuotationDlg : public QWidget, public QuotationWindow, private MenuState 
     void OnRestore() { m_cycle.OnRestore(); }
     void OnExit() { m_cycle.OnExit(); }
     void OnTrayExit() { m_cycle.OnExit(); }
-    void OnTimer(int id) { m_cycle.OnTimer(id); }
+    void OnTimer(int id);
+    // Another copy was started: the window comes forward, restored first where no tray holds it.
+    void OnSecondStart();
     void OnCopyQuote();
     void OnEditFile();
     void OnHelpContents();
@@ -96,12 +98,8 @@ class CQuotationDlg : public QWidget, public QuotationWindow, private MenuState 
     CFpmMenu& menu() { return m_menu; }
     const DisplayCycle& cycle() const { return m_cycle; }
     const QtTimers& timers() const { return m_timers; }
+    const FullscreenWait& fullscreenWait() const { return m_fullscreenWait; }
     QMenu* trayMenu() { return &m_trayMenu; }
-    QString trayToolTip() const;
-
-    // The tray menu's "Pause for an Hour" or "Resume", and its "Start at Login" check item.
-    void OnPauseOrResume();
-    void OnStartAtLogin(bool checked);
 
   signals:
     // The program's run is over.
@@ -141,14 +139,13 @@ class CQuotationDlg : public QWidget, public QuotationWindow, private MenuState 
     QFont m_fontSmall;
     CFpmMenu m_menu;
     QMenu m_trayMenu;
-    QAction* m_pauseAction = nullptr;
-    QAction* m_startAtLoginAction = nullptr;
     QtTimers m_timers;
     QIcon m_hIcon;  // the program's icon, for the window and the tray
     std::unique_ptr<QtTrayIcon> m_tray;
     DisplayCycle m_cycle;
+    NoFullscreenWatcher m_noFullscreen;
+    FullscreenWait m_fullscreenWait;
     bool m_ended = false;
-    bool m_hideAfterTrayMenu = false;  // a hide fell due while the tray menu was open
 };
 
 }  // namespace parlio

@@ -25,8 +25,13 @@ pid_t Spawn(const std::vector<std::string>& argv, const std::map<std::string, st
     if (pid != 0)
         return pid;
     ::setpgid(0, 0);
-    for (const auto& [name, value] : env)
-        ::setenv(name.c_str(), value.c_str(), 1);
+    // An empty value removes the variable.
+    for (const auto& [name, value] : env) {
+        if (value.empty())
+            ::unsetenv(name.c_str());
+        else
+            ::setenv(name.c_str(), value.c_str(), 1);
+    }
     int out =
         ::open(outPath.empty() ? "/dev/null" : outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
     ::dup2(out, 1);
@@ -155,14 +160,20 @@ bool XSession::TrayReady() const {
 }
 
 Process::Process(const XSession& session, const std::vector<std::string>& argv,
+                 const std::map<std::string, std::string>& env)
+    : Process(argv, [&] {
+          std::map<std::string, std::string> all = env;
+          all["DISPLAY"] = session.display();
+          return all;
+      }()) {}
+
+Process::Process(const std::vector<std::string>& argv,
                  const std::map<std::string, std::string>& env) {
     char name[] = "/tmp/parlio-e2e-out-XXXXXX";
     int fd = ::mkstemp(name);
     ::close(fd);
     m_outPath = name;
-    std::map<std::string, std::string> all = env;
-    all["DISPLAY"] = session.display();
-    m_pid = Spawn(argv, all, m_outPath);
+    m_pid = Spawn(argv, env, m_outPath);
 }
 
 Process::~Process() {

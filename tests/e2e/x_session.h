@@ -41,6 +41,8 @@ class Process {
   public:
     Process(const XSession& session, const std::vector<std::string>& argv,
             const std::map<std::string, std::string>& env = {});
+    // Without a display of its own: env alone (an empty value unsets a variable).
+    Process(const std::vector<std::string>& argv, const std::map<std::string, std::string>& env);
     ~Process();
     Process(const Process&) = delete;
     Process& operator=(const Process&) = delete;

@@ -32,7 +32,7 @@ struct Recorder : Timers, Tone, TrayIcon, QuotationWindow, MenuState {
     }
     void OnOptions() override { log.push_back("options"); }
     void ShowRestored(bool foreground) override {
-        log.push_back(foreground ? "show foreground" : "show");
+        log.push_back(foreground ? "show active" : "show quietly");
     }
     void Hide() override { log.push_back("hide"); }
     void EndRun() override { log.push_back("end"); }
@@ -75,7 +75,7 @@ TEST_F(DisplayCycleTest, HideTimerHidesToTheTrayUnlessTheMenuIsOpen) {
     host.menuOpen = false;
     cycle.OnRestore();
     cycle.OnTimer(IDT_REMAIN);
-    EXPECT_EQ(host.Take(), (Log{"show", "set remain 1500", "kill remain", "hide", "tray add"}));
+    EXPECT_EQ(host.Take(), (Log{"show active", "set remain 1500", "kill remain", "hide", "tray add"}));
     EXPECT_EQ(cycle.phase(), Phase::Hidden);
 }
 
@@ -83,13 +83,14 @@ TEST_F(DisplayCycleTest, AppearanceShowsBeepsAndStartsTheHideTimer) {
     cycle.OnThanks();
     host.Take();
     cycle.OnTimer(IDT_CLOCK);
-    EXPECT_EQ(host.Take(), (Log{"display", "show foreground", "tone", "set remain 1500"}));
+    EXPECT_EQ(host.Take(), (Log{"display", "show quietly", "tone", "set remain 1500"}))
+        << "a timed appearance leaves the keyboard with the user's window";
     EXPECT_EQ(cycle.phase(), Phase::VisibleHidePending);
 
     settings.TurnOffBeep = 1;
     host.displayOk = false;
     cycle.OnTimer(IDT_CLOCK);
-    EXPECT_EQ(host.Take(), (Log{"display", "options", "show foreground", "set remain 1500"}));
+    EXPECT_EQ(host.Take(), (Log{"display", "options", "show quietly", "set remain 1500"}));
 }
 
 TEST_F(DisplayCycleTest, CommandsFollowTheirTimerRules) {
@@ -107,7 +108,8 @@ TEST_F(DisplayCycleTest, CommandsFollowTheirTimerRules) {
                                 "set remain 1500"}));
 
     cycle.OnRestore();
-    EXPECT_EQ(host.Take(), (Log{"show", "set remain 1500"})) << "no quotation, no tone";
+    EXPECT_EQ(host.Take(), (Log{"show active", "set remain 1500"}))
+        << "no quotation, no tone; the user asked for it, so it takes the keyboard";
     EXPECT_EQ(cycle.phase(), Phase::VisibleHidePending);
 }
 
