@@ -14,13 +14,13 @@ constexpr std::string_view kProgram = "parlio";
 
 // The toolkit's own options, taken by the application object itself: with a value, and without.
 constexpr std::array kToolkitOptionsWithValue{
-    "platform",    "platformpluginpath", "platformtheme", "plugin", "qwindowgeometry",
+    "platform",    "platformpluginpath", "platformtheme", "plugin",  "qwindowgeometry",
     "qwindowicon", "qwindowtitle",       "session",       "display", "geometry",
     "style",       "stylesheet",         "qmljsdebugger"};
 constexpr std::array kToolkitOptionsAlone{"reverse", "widgetcount", "nograb", "dograb", "sync"};
 
 // Platforms that show windows without an X or Wayland display.
-constexpr std::array kDisplaylessPlatforms{"offscreen", "minimal", "minimalegl", "vnc",
+constexpr std::array kDisplaylessPlatforms{"offscreen", "minimal", "minimalegl",  "vnc",
                                            "linuxfb",   "eglfs",   "vkkhrdisplay"};
 
 std::string Utf8(const QString& text) {

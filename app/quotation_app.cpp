@@ -2,8 +2,10 @@
 
 #include <QScreen>
 #include <memory>
+#include <cstdlib>
 
 #include "app/single_instance.h"
+#include "platform/autostart.h"
 #include "app/ui_language.h"
 #include "dialogs/skin.h"
 #include "engine/quotation_engine.h"
@@ -58,12 +60,15 @@ int CQuotationApp::InitInstance() {
         fullscreen = std::make_unique<X11FullscreenWatcher>();
     else
         fullscreen = std::make_unique<NoFullscreenWatcher>();
+    XdgAutostart autostart(AutostartFolder([](const char* name) { return std::getenv(name); }),
+                           OwnProgramPath());
     CQuotationDlg window(QuotationServices{.profile = profile,
                                            .clock = clock,
                                            .tone = tone,
                                            .processes = processes,
                                            .programPath = OwnProgramPath(),
                                            .openFile = OpenRegularFile,
+                                           .autostart = &autostart,
                                            .fullscreen = fullscreen.get()});
     // The running copy comes forward when its window is visible, and where no tray holds it, is
     // restored first.

@@ -61,8 +61,8 @@ std::string_view ChooseUiLanguage(const LocaleEnvironment& env) {
         if (const std::string_view spoken = Spoken(entry); !spoken.empty()) {
             return spoken;
         }
-        preferences = colon == std::string_view::npos ? std::string_view()
-                                                      : preferences.substr(colon + 1);
+        preferences =
+            colon == std::string_view::npos ? std::string_view() : preferences.substr(colon + 1);
     }
     const std::string_view spoken = Spoken(locale);
     return spoken.empty() ? kSourceLanguage : spoken;

@@ -22,12 +22,11 @@ int QuotationChooser::RandomDraw(int n) {
                 return value;
         }
     }
-    // From 2^30 quotations on, 31 bits: two whole values and the top bit of a third. Every value
-    // below 2^31 comes from some state, so every position can be drawn.
+    // From 2^30 quotations on, 31 bits. No three 15-bit values would do: the state's top bit
+    // never reaches them, so they come in at most 2^31 combinations, and joined they miss over a
+    // quarter of all 31-bit values. The wide value is the state itself and gives every one.
     for (;;) {
-        const int high = m_rand.Next();
-        const int middle = m_rand.Next();
-        const int value = (high << 16) | (middle << 1) | (m_rand.Next() >> 14);
+        const int value = m_rand.NextWide();
         if (value < n)
             return value;
     }

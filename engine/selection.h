@@ -18,6 +18,12 @@ class Rand15 {
         m_state = m_state * 214013u + 2531011u;
         return static_cast<int>((m_state >> 16) & 0x7fffu);
     }
+    // A 31-bit value: the next 15-bit value with the 16 bits below it in the same state. Taken
+    // modulo 2^31 the state runs through all 2^31 values before it repeats, so every value comes.
+    int NextWide() {
+        const int high = Next();
+        return (high << 16) | static_cast<int>(m_state & 0xffffu);
+    }
     // How many values have been taken since the generator was made.
     std::uint64_t values() const { return m_values; }
 
@@ -32,7 +38,7 @@ class QuotationChooser {
   public:
     static constexpr int kRecentSize = 100;
     // Beyond 32767 quotations one 15-bit value cannot reach them all: up to this many, two values
-    // are joined into 30 bits; beyond it, three give 31 bits.
+    // are joined into 30 bits; beyond it, one wide value of 31 bits is drawn.
     static constexpr int kWideMax = (1 << 30) - 1;
 
     explicit QuotationChooser(const TickClock& clock) : m_clock(clock) {}
@@ -45,7 +51,8 @@ class QuotationChooser {
     int ChooseQuotationIndex(int count, bool sequential);
 
     // A value from 0 to n * (32767 / n) - 1, drawn on from the generator's state. For n above
-    // 32767 the bound is n * (kWideMax / n) over two values; from 2^30 on it is n, over three.
+    // 32767 the bound is n * (kWideMax / n) over two values; from 2^30 on it is n, over one wide
+    // value.
     int RandomDraw(int n);
 
     bool WasShownRecently(int position) const;

@@ -42,8 +42,7 @@ void AddMainMenuItems(FpmMenuModel& menu, const MenuTextFn& translate) {
             menu.AddItem(entry.flags, text.c_str(), static_cast<int>(entry.result),
                          entry.iconIndex);
         } else {
-            menu.AddItem(entry.flags, entry.text, static_cast<int>(entry.result),
-                         entry.iconIndex);
+            menu.AddItem(entry.flags, entry.text, static_cast<int>(entry.result), entry.iconIndex);
         }
     }
 }

@@ -23,7 +23,26 @@ DisplayCycle::DisplayCycle(const QuotationSettings& settings, Timers& timers, To
       m_menu(menu) {}
 
 void DisplayCycle::StartClock() {
+    // While paused the clock stands, whatever command asks for it; it starts when the pause ends.
+    if (m_pause.paused())
+        return;
     m_timers.SetTimer(IDT_CLOCK, TimerPeriod(m_settings.ClockInterval));
+    TellNext({NextEvent::Kind::Quotation, TimerPeriod(m_settings.ClockInterval)});
+}
+
+void DisplayCycle::TellNext(const NextEvent& next) {
+    if (m_onNext)
+        m_onNext(next);
+}
+
+void DisplayCycle::OnPause() {
+    m_timers.KillTimer(IDT_CLOCK);
+    m_pause.Begin();
+    TellNext({NextEvent::Kind::PauseEnds, kPauseInterval});
+}
+
+void DisplayCycle::OnResume() {
+    m_pause.Resume();
 }
 
 void DisplayCycle::StartFirstRemain() {
@@ -55,9 +74,12 @@ void DisplayCycle::StartBoth() {
 }
 
 void DisplayCycle::OnTimer(int id) {
-    if (m_phase == Phase::Ended)
+    if (m_phase == Phase::Ended || m_pause.OnTimer(id))
         return;
     if (id == IDT_CLOCK) {
+        if (m_pause.paused())
+            return;
+        TellNext({NextEvent::Kind::Quotation, TimerPeriod(m_settings.ClockInterval)});
         if (!m_window.DisplayQuotation())
             m_window.OnOptions();
         // Above the other windows, without taking the keyboard from the user's window.
@@ -96,6 +118,7 @@ void DisplayCycle::OnRestore() {
 void DisplayCycle::OnExit() {
     m_tray.Remove();
     KillBoth();
+    m_pause.Cancel();
     m_phase = Phase::Ended;
     m_window.EndRun();
 }

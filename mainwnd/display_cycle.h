@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "app/settings.h"
+#include "mainwnd/pause.h"
 #include "platform/desktop_services.h"
 
 namespace parlio {
@@ -53,6 +54,14 @@ class DisplayCycle {
     void OnAnotherOne();
     void OnRestore();
     void OnExit();
+    // An hour without appearances; Resume ends it early. Either way the clock then starts afresh.
+    void OnPause();
+    void OnResume();
+    bool paused() const { return m_pause.paused(); }
+    // Told what comes next whenever that changes, for the tray icon's tip.
+    void SetNextListener(std::function<void(const NextEvent&)> listener) {
+        m_onNext = std::move(listener);
+    }
 
     // Around the commands that must not be interrupted.
     void KillBoth();
@@ -63,12 +72,16 @@ class DisplayCycle {
     Phase phase() const { return m_phase; }
 
   private:
+    void TellNext(const NextEvent& next);
+
     const QuotationSettings& m_settings;
     Timers& m_timers;
     Tone& m_tone;
     TrayIcon& m_tray;
     QuotationWindow& m_window;
     const MenuState& m_menu;
+    AppearancePause m_pause{m_timers, [this] { StartClock(); }};
+    std::function<void(const NextEvent&)> m_onNext;
     Phase m_phase = Phase::Starting;
 };
 

@@ -4,7 +4,10 @@
 #include <QCloseEvent>
 #include <QDesktopServices>
 #include <QGuiApplication>
+#include <QApplication>
+#include <QDateTime>
 #include <QKeyEvent>
+#include <QLocale>
 #include <QPainter>
 #include <QProcess>
 #include <QShortcut>
@@ -17,8 +20,10 @@
 #include "fpmmenu/show_main_menu.h"
 #include "i18n/translations.h"
 #include "mainwnd/identifiers.h"
+#include "mainwnd/pause.h"
 #include "mainwnd/quotation_face.h"
 #include "platform/posix_file.h"
+#include "platform/program_data.h"
 #include "platform/platform_choice.h"
 #include "platform/qt_tray_icon.h"
 
@@ -32,6 +37,11 @@ QString Local(std::string_view text) {
 QString Text(std::string_view text) {
     return QString::fromUtf8(text.data(), text.size());
 }
+
+constexpr std::string_view kTrayPause = "&Pause for an Hour";
+constexpr std::string_view kTrayResume = "&Resume";
+constexpr std::string_view kTrayStartAtLogin = "Start at &Login";
+constexpr std::string_view kStartAtLoginFailed = "Parlio could not change how it starts at login.";
 
 QIcon ProgramIcon() {
     QIcon icon;
@@ -103,14 +113,64 @@ CQuotationDlg::CQuotationDlg(QuotationServices services)
     accelerator(QKeySequence(Qt::Key_F1), &CQuotationDlg::OnHelpContents);
 
     m_trayMenu.addAction(Translated("TrayMenu", kTrayRestore), this, [this] { OnRestore(); });
+    // Restore, Pause for an Hour (Resume while paused), Start at Login, Exit, then About.
+    m_pauseAction = m_trayMenu.addAction(Text(kTrayPause), this, [this] { OnPauseOrResume(); });
+    if (m_services.autostart != nullptr) {
+        m_startAtLoginAction = m_trayMenu.addAction(Text(kTrayStartAtLogin));
+        m_startAtLoginAction->setCheckable(true);
+        connect(m_startAtLoginAction, &QAction::triggered, this, &CQuotationDlg::OnStartAtLogin);
+    }
     m_trayMenu.addAction(Translated("TrayMenu", kTrayExit), this, [this] { OnTrayExit(); });
     m_trayMenu.addSeparator();
     m_trayMenu.addAction(Translated("TrayMenu", kTrayAbout), this, [this] { OnAboutBox(); });
+    // The check mark shows the autostart entry as it is now, whoever changed it.
+    connect(&m_trayMenu, &QMenu::aboutToShow, this, [this] {
+        if (m_startAtLoginAction != nullptr)
+            m_startAtLoginAction->setChecked(m_services.autostart->IsEnabled());
+    });
+    // The tray icon's tip tells when the next quotation comes, or until when it is paused.
+    m_cycle.SetNextListener([this](const NextEvent& next) {
+        const QTime at = QDateTime::currentDateTime().addMSecs(next.inMs).time();
+        const QString time = QLocale().toString(at, QLocale::ShortFormat);
+        m_tray->SetToolTip(QString::fromStdString(TrayTipText(next.kind, time.toStdString())));
+    });
+}
+
+void CQuotationDlg::OnPauseOrResume() {
+    if (m_cycle.paused())
+        m_cycle.OnResume();
+    else
+        m_cycle.OnPause();
+    m_pauseAction->setText(Text(m_cycle.paused() ? kTrayResume : kTrayPause));
+}
+
+void CQuotationDlg::OnStartAtLogin(bool checked) {
+    std::string error;
+    if (!m_services.autostart->SetEnabled(checked, error))
+        Message(Text(kAppName), Text(kStartAtLoginFailed) + QStringLiteral("\n\n") + Local(error),
+                QMessageBox::Warning);
+    m_startAtLoginAction->setChecked(m_services.autostart->IsEnabled());
+}
+
+QString CQuotationDlg::trayToolTip() const {
+    return m_tray->toolTip();
 }
 
 CQuotationDlg::~CQuotationDlg() = default;
 
 void CQuotationDlg::OnInitDialog() {
+    // A hide that waited for the tray menu happens once the chosen item has run, unless that
+    // item showed the window again or opened a dialog (which restarts the timers when it ends).
+    connect(&m_trayMenu, &QMenu::aboutToHide, this, [this] {
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                if (std::exchange(m_hideAfterTrayMenu, false) && !m_ended &&
+                    QApplication::activeModalWidget() == nullptr)
+                    Hide();
+            },
+            Qt::QueuedConnection);
+    });
     setWindowTitle(Text(kAppName));
     if (m_skin.ApplyFitTest(this))
         m_btnMenu->setText(Text(kPlainMenuButtonCaption));
@@ -201,7 +261,8 @@ void CQuotationDlg::OnEditFile() {
 
 void CQuotationDlg::OnHelpContents() {
     m_cycle.KillBoth();
-    const QString path = ProgramFolder() + Text(kHelpFileName);
+    // The help lies with the program's other data: share/parlio, or beside it in a build folder.
+    const QString path = Local(ProgramDataFolder(m_services.programPath)) + Text(kHelpFileName);
     m_services.openHelp(path);
     m_cycle.StartBoth();
 }
@@ -280,6 +341,7 @@ void CQuotationDlg::OnSecondStart() {
 }
 
 void CQuotationDlg::ShowRestored(bool foreground) {
+    m_hideAfterTrayMenu = false;
     // A timed appearance comes above the other windows but leaves the keyboard where the user
     // types; one the user asked for takes it.
     setAttribute(Qt::WA_ShowWithoutActivating, !foreground);
@@ -297,6 +359,13 @@ void CQuotationDlg::ShowRestored(bool foreground) {
 }
 
 void CQuotationDlg::Hide() {
+    // Hiding the active window deactivates the program, and Qt then closes the open tray menu
+    // under the user's pointer: a hide that falls due while that menu is open waits until it
+    // has closed.
+    if (m_trayMenu.isVisible()) {
+        m_hideAfterTrayMenu = true;
+        return;
+    }
     // Without a notification area the window is minimised, so that it can still be reached; on
     // Wayland the program could never bring a minimised window back, so it hides there too.
     if (m_tray->IsAvailable() || !CanUnminimise(QGuiApplication::platformName().toStdString())) {

@@ -16,6 +16,7 @@
 #include "fpmmenu/fpm_menu.h"
 #include "mainwnd/display_cycle.h"
 #include "mainwnd/fullscreen_wait.h"
+#include "platform/autostart.h"
 #include "platform/desktop_services.h"
 #include "platform/profile_store.h"
 #include "platform/qt_timers.h"
@@ -46,7 +47,7 @@ struct QuotationServices {
     const TickClock& clock;
     Tone& tone;
     ProcessStarter& processes;
-    std::string programPath;  // the running program, beside which its files lie
+    std::string programPath;  // the running program; its data are in ../share/parlio from it
     QuotationFileOpener openFile;
     MessagePresenter message = ShowMessageBox;
     std::function<void(const QString& path)> openHelp = OpenWithDesktop;
@@ -54,6 +55,8 @@ struct QuotationServices {
     DialogRunner runDialog = RunModal;
     // Tells when the active window is full screen; none: never.
     FullscreenWatcher* fullscreen = nullptr;
+    // The entry that starts the program at login, behind the tray's check item; none: no item.
+    Autostart* autostart = nullptr;
 };
 
 // The main quotation window: a captionless parchment with one quotation and the menu button in
@@ -100,6 +103,11 @@ class CQuotationDlg : public QWidget, public QuotationWindow, private MenuState 
     const QtTimers& timers() const { return m_timers; }
     const FullscreenWait& fullscreenWait() const { return m_fullscreenWait; }
     QMenu* trayMenu() { return &m_trayMenu; }
+    QString trayToolTip() const;
+
+    // The tray menu's "Pause for an Hour" or "Resume", and its "Start at Login" check item.
+    void OnPauseOrResume();
+    void OnStartAtLogin(bool checked);
 
   signals:
     // The program's run is over.
@@ -139,6 +147,8 @@ class CQuotationDlg : public QWidget, public QuotationWindow, private MenuState 
     QFont m_fontSmall;
     CFpmMenu m_menu;
     QMenu m_trayMenu;
+    QAction* m_pauseAction = nullptr;
+    QAction* m_startAtLoginAction = nullptr;
     QtTimers m_timers;
     QIcon m_hIcon;  // the program's icon, for the window and the tray
     std::unique_ptr<QtTrayIcon> m_tray;
@@ -146,6 +156,7 @@ class CQuotationDlg : public QWidget, public QuotationWindow, private MenuState 
     NoFullscreenWatcher m_noFullscreen;
     FullscreenWait m_fullscreenWait;
     bool m_ended = false;
+    bool m_hideAfterTrayMenu = false;  // a hide fell due while the tray menu was open
 };
 
 }  // namespace parlio

@@ -20,6 +20,8 @@ class QtTrayIcon final : public TrayIcon {
     void Add() override { m_icon.show(); }
     void Remove() override { m_icon.hide(); }
     bool IsShown() const { return m_icon.isVisible(); }
+    void SetToolTip(const QString& tip) { m_icon.setToolTip(tip); }
+    QString toolTip() const { return m_icon.toolTip(); }
 
   private:
     QSystemTrayIcon m_icon;

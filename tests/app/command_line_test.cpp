@@ -47,10 +47,8 @@ TEST(CommandLine, UnknownWordsPrintTheUsageAndEndWithTwo) {
         QStringList words;
         const char* named;
     } cases[] = {
-        {{"--frobnicate"}, "frobnicate"},
-        {{"-x"}, "'x'"},
-        {{"quotes.txt"}, "quotes.txt"},
-        {{"--help=yes"}, "help"},
+        {{"--frobnicate"}, "frobnicate"}, {{"-x"}, "'x'"},
+        {{"quotes.txt"}, "quotes.txt"},   {{"--help=yes"}, "help"},
         {{"-platform"}, "platform"},  // its value is missing
     };
     for (const auto& c : cases) {

@@ -162,11 +162,13 @@ class MenuCommandsE2E : public ::testing::Test {
         x.Sh("xdotool mousemove " + Xy(px + 60, py + 40) + " mousemove " + Xy(px + 61, py + 41) +
              " mouseup 1");
         ASSERT_TRUE(follows) << "the window follows a drag by its background";
+        // The move begins once the pointer has gone the drag distance, at the first nudge
+        // (about 11, 10 from the press); from there the window follows the pointer.
         Rect after;
         EXPECT_TRUE(WaitUntil([&] {
             after = Where(u, id);
-            return std::abs(after.x - (before.x + 61)) <= 2 &&
-                   std::abs(after.y - (before.y + 41)) <= 2;
+            return std::abs(after.x - (before.x + 50)) <= 2 &&
+                   std::abs(after.y - (before.y + 31)) <= 2;
         })) << "moved from "
             << before.x << "," << before.y << " to " << after.x << "," << after.y;
     }

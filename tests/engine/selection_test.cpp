@@ -20,6 +20,21 @@ TEST(Rand15, MatchesTheClassicSequence) {
     EXPECT_EQ(r.Next(), 6334);
 }
 
+TEST(Rand15, TheWideValueIsTheFifteenBitValueAndTheBitsBelowIt) {
+    Rand15 narrow, wide;
+    narrow.Seed(987654321u);
+    wide.Seed(987654321u);
+    for (int i = 0; i < 5; ++i) {
+        const std::uint32_t state = 987654321u;  // only for the first value
+        const int w = wide.NextWide();
+        EXPECT_EQ(w >> 16, narrow.Next());
+        if (i == 0) {
+            EXPECT_EQ(static_cast<std::uint32_t>(w), (state * 214013u + 2531011u) & 0x7fffffffu);
+        }
+    }
+    EXPECT_EQ(wide.values(), 5u);
+}
+
 // The first tick from start on whose first value is at least limit.
 std::uint32_t TickGivingAtLeast(int limit, std::uint32_t start = 0) {
     for (std::uint32_t t = start;; ++t) {

@@ -30,7 +30,7 @@ TEST(FpmMenuMnemonicUtf8, TheWholeCharacterAfterTheMark) {
         {"Сп&равка", U'р'},
         {"&Über Parlio", U'Ü'},
         {"À &propos", U'p'},
-        {"&\xE2\x82\xAC uro", U'\u20AC'},  // three bytes
+        {"&\xE2\x82\xAC uro", U'\u20AC'},      // three bytes
         {"&\xF0\x9F\x98\x80", U'\U0001F600'},  // four bytes
         {"&\xD0", 0xD0},                       // cut short: the lead byte, matching nothing typed
         {"&\xD0x", 0xD0},                      // no continuation byte
@@ -49,8 +49,8 @@ TEST(FpmMenuMnemonicUtf8, TypedLettersChooseInEitherCase) {
         int result;  // 0: the menu stays open
     };
     const Case cases[] = {
-        {U'в', 1}, {U'В', 1}, {U'ё', 2}, {U'Ё', 2}, {U'ü', 3}, {U'Ü', 3}, {U'é', 4}, {U'É', 4},
-        {U'ы', 0}, {U'u', 0}, {U'×', 5}, {U'÷', 0},  // × and ÷ are no case pair
+        {U'в', 1}, {U'В', 1}, {U'ё', 2}, {U'Ё', 2}, {U'ü', 3}, {U'Ü', 3}, {U'é', 4},
+        {U'É', 4}, {U'ы', 0}, {U'u', 0}, {U'×', 5}, {U'÷', 0},  // × and ÷ are no case pair
     };
     for (const Case& c : cases) {
         KeyedMenu menu;

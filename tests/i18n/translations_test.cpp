@@ -29,8 +29,7 @@ TEST(Translations, GermanInstallsTheProgramsTextsAndQtsButtons) {
     // A text with no translation stays English.
     EXPECT_EQ(Translated("Options", "No such text"), QStringLiteral("No such text"));
     // Qt's own: the standard Cancel button of message boxes and file dialogs.
-    EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"),
-              QStringLiteral("Abbrechen"));
+    EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Abbrechen"));
 }
 
 TEST(Translations, EnglishInstallsNothing) {

@@ -40,12 +40,23 @@ TEST_F(CommandsTest, OptionsConfirmedWritesSixKeysAndRestartsBothTimers) {
 TEST_F(CommandsTest, OptionsCancelledRestartsOnlyTheHideTimer) {
     CQuotationDlg& w = Make();
     const QuotationSettings before = w.settings();
+    // Periods that no timer runs with yet: a timer started from here on shows them. (Timers
+    // read the settings each time they start.)
+    w.settings().ClockInterval = 120000;
+    w.settings().RemainMaximizedInterval = 200000;
+    bool clockWhileOpen = false, remainWhileOpen = true;
+    whileRunning = [&] {
+        clockWhileOpen = w.timers().IsActive(IDT_CLOCK);
+        remainWhileOpen = w.timers().IsActive(IDT_REMAIN);
+    };
     profile.writes.clear();
     w.OnOptions();
+    EXPECT_TRUE(clockWhileOpen) << "an appearance can happen behind Options";
+    EXPECT_FALSE(remainWhileOpen) << "the window does not hide while Options is open";
     EXPECT_TRUE(profile.writes.empty());
     EXPECT_EQ(w.settings().FilePath, before.FilePath);
-    EXPECT_TRUE(StartedWith(IDT_CLOCK, 600000)) << "the clock runs on";
-    EXPECT_TRUE(StartedWith(IDT_REMAIN, 300000));
+    EXPECT_TRUE(StartedWith(IDT_CLOCK, 600000)) << "the clock runs on, not restarted";
+    EXPECT_TRUE(StartedWith(IDT_REMAIN, 200000)) << "the hide timer starts again";
 }
 
 TEST_F(CommandsTest, ANewFileIsShownOnceWithTheOldCountThenCountedAfresh) {
@@ -132,13 +143,27 @@ TEST_F(CommandsTest, CopyPutsTheShapedTextOnTheClipboard) {
 
 TEST_F(CommandsTest, HelpAndAboutPauseTheCycle) {
     CQuotationDlg& w = Make();
+    int timersRunningWhileOpen = 0;
+    whileRunning = [&] {
+        timersRunningWhileOpen += w.timers().IsActive(IDT_CLOCK) + w.timers().IsActive(IDT_REMAIN);
+    };
+    // Each command starts both timers afresh when it ends: with periods that no timer runs with
+    // before it, so that only a restart shows them.
+    w.settings().ClockInterval = 120000;
+    w.settings().RemainMaximizedInterval = 200000;
     w.OnHelpContents();
     EXPECT_EQ(helpOpened, (std::vector<std::string>{folder + "/parliohlp.html"}));
-    EXPECT_TRUE(StartedWith(IDT_REMAIN, 300000));
+    EXPECT_EQ(timersRunningWhileOpen, 0) << "neither timer runs while the help opens";
+    EXPECT_TRUE(StartedWith(IDT_CLOCK, 120000));
+    EXPECT_TRUE(StartedWith(IDT_REMAIN, 200000));
+
+    w.settings().ClockInterval = 130000;
+    w.settings().RemainMaximizedInterval = 210000;
     w.OnAboutBox();
     EXPECT_EQ(dialogsRun, (std::vector<std::string>{"parlio::CAboutDlg"}));
-    EXPECT_TRUE(StartedWith(IDT_CLOCK, 600000));
-    EXPECT_TRUE(StartedWith(IDT_REMAIN, 300000));
+    EXPECT_EQ(timersRunningWhileOpen, 0) << "neither timer runs while About is open";
+    EXPECT_TRUE(StartedWith(IDT_CLOCK, 130000));
+    EXPECT_TRUE(StartedWith(IDT_REMAIN, 210000));
 }
 
 }  // namespace

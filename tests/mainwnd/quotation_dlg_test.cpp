@@ -23,8 +23,15 @@ TEST_F(MainWindowTest, ShowsTheFirstQuotationInItsPlace) {
     EXPECT_EQ(window->windowTitle().toStdString(), "Parlio");
     EXPECT_TRUE(messages.empty());
     EXPECT_EQ(profile.Get("LastDisplayed"), "1");
-    EXPECT_TRUE(window->timers().IsActive(IDT_CLOCK));
-    EXPECT_TRUE(window->timers().IsActive(IDT_REMAIN));
+    // The window is its bitmap's size; the menu button fills its top-right corner; a short
+    // quotation stands 75 rows below the top of the text area (42, 23, 287 x 251), whose bottom
+    // edge stays.
+    EXPECT_EQ(window->size(), QSize(369, 302));
+    EXPECT_EQ(window->menuButton()->geometry(), QRect(333, 0, 36, 35));
+    EXPECT_EQ(window->quoteText()->geometry(), QRect(42, 23 + 75, 287, 251 - 75));
+    // The first showing lasts twice the visible time; the clock runs its plain period.
+    EXPECT_TRUE(StartedWith(IDT_CLOCK, 600000));
+    EXPECT_TRUE(StartedWith(IDT_REMAIN, 2 * 300000));
 }
 
 TEST_F(MainWindowTest, KeysEscapeIgnoredEnterHidesCtrlAShowsAnother) {
@@ -69,11 +76,51 @@ TEST_F(MainWindowTest, SkinFitsWithinTwoPixelsElsePlainMode) {
 TEST_F(MainWindowTest, MissingFileIsReportedBeforeTheWindowShows) {
     profile.Set("FilePath2", folder + "/none.txt");
     CQuotationDlg* window = &Make();
-    ASSERT_GE(messages.size(), 2u);
-    EXPECT_EQ(messages[0].caption, "Parlio");
-    EXPECT_EQ(messages[0].text, "No text file found. Please reset options.");
-    EXPECT_EQ(dialogsRun, (std::vector<std::string>{"parlio::COptionsDlg"}));
+    // The existence test's box, then Options, then the display's own box: all before the
+    // window is first shown.
+    EXPECT_EQ(events,
+              (std::vector<std::string>{"message", "dialog parlio::COptionsDlg", "message"}));
+    ASSERT_EQ(messages.size(), 2u);
+    for (const Message& m : messages) {
+        EXPECT_EQ(m.caption, "Parlio");
+        EXPECT_EQ(m.text, "No text file found. Please reset options.");
+        EXPECT_EQ(m.icon, QMessageBox::NoIcon);
+        EXPECT_FALSE(m.ownerVisible);
+    }
+    EXPECT_EQ(dialogOwnerVisible, (std::vector<bool>{false}));
     EXPECT_TRUE(window->quotation().empty());
+    EXPECT_TRUE(window->quoteText()->text().isEmpty());
+}
+
+TEST_F(MainWindowTest, AHideLeavesAnOpenTrayMenuOpen) {
+    CQuotationDlg* window = &Make();
+    QMenu* tray = window->trayMenu();
+    tray->popup(window->geometry().bottomRight() + QPoint(20, 20));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(tray));
+
+    // Hiding the active window would deactivate the program and so close the menu: the hide
+    // waits for the menu.
+    window->OnTimer(IDT_REMAIN);
+    EXPECT_TRUE(tray->isVisible());
+    EXPECT_TRUE(window->isVisible() && !window->isMinimized());
+    EXPECT_EQ(window->cycle().phase(), DisplayCycle::Phase::Hidden);
+
+    // Closed without a choice: the hide that fell due takes place (minimised here, where no
+    // tray exists).
+    tray->hide();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !window->isVisible() || window->isMinimized(); }));
+
+    // Restore chosen from the menu keeps the window up, with a new hide pending.
+    window->OnRestore();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window->isVisible() && !window->isMinimized(); }));
+    tray->popup(window->geometry().bottomRight() + QPoint(20, 20));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(tray));
+    window->OnTimer(IDT_REMAIN);
+    tray->hide();
+    window->OnRestore();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(window->isVisible() && !window->isMinimized());
+    EXPECT_TRUE(window->timers().IsActive(IDT_REMAIN));
 }
 
 TEST_F(MainWindowTest, LongQuotationTakesTheSmallFontAndAHigherPlace) {

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "fakes/fake_autostart.h"
 #include "fakes/fake_clock.h"
 #include "fakes/fake_profile_store.h"
 #include "mainwnd/quotation_dlg.h"
@@ -28,6 +29,7 @@ class WindowFixture : public ::testing::Test {
     struct Message {
         std::string caption, text;
         QMessageBox::Icon icon;
+        bool ownerVisible = false;  // the main window, when the box came up
     };
     struct CountingTone : Tone {
         void Play() override { ++played; }
@@ -59,17 +61,30 @@ class WindowFixture : public ::testing::Test {
             .programPath = folder + "/parlio",
             .openFile = OpenRegularFile,
             .message =
-                [this](QWidget*, const QString& caption, const QString& text,
+                [this](QWidget* owner, const QString& caption, const QString& text,
                        QMessageBox::Icon icon) {
-                    messages.push_back({caption.toStdString(), text.toStdString(), icon});
+                    messages.push_back({caption.toStdString(), text.toStdString(), icon,
+                                        owner != nullptr && owner->isVisible()});
+                    events.push_back("message");
                 },
-            .openHelp = [this](const QString& path) { helpOpened.push_back(path.toStdString()); },
+            .openHelp =
+                [this](const QString& path) {
+                    helpOpened.push_back(path.toStdString());
+                    if (whileRunning)
+                        whileRunning();
+                },
             .images = std::move(images),
             .runDialog =
                 [this](QDialog& dialog) {
                     dialogsRun.push_back(dialog.metaObject()->className());
+                    events.push_back(std::string("dialog ") + dialog.metaObject()->className());
+                    dialogOwnerVisible.push_back(dialog.parentWidget() != nullptr &&
+                                                 dialog.parentWidget()->isVisible());
+                    if (whileRunning)
+                        whileRunning();
                     return dialogResult ? dialogResult() : int(QDialog::Rejected);
-                }});
+                },
+            .autostart = &autostart});
         window->OnInitDialog();
         window->show();
         window->activateWindow();
@@ -96,12 +111,18 @@ class WindowFixture : public ::testing::Test {
     std::string folder, file;
     fakes::FakeProfileStore profile;
     fakes::FakeTickClock clock{1, 1};
+    fakes::FakeAutostart autostart;
     CountingTone tone;
     QtProcessStarter processes;
     std::vector<Message> messages;
     std::vector<std::string> helpOpened;
     std::vector<std::string> dialogsRun;
     std::function<int()> dialogResult;
+    // Runs while the help viewer is asked to open and while a modal dialog runs.
+    std::function<void()> whileRunning;
+    // Message boxes and dialogs in the order they came up.
+    std::vector<std::string> events;
+    std::vector<bool> dialogOwnerVisible;
     std::unique_ptr<CQuotationDlg> window;
 };
 

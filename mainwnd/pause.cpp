@@ -1,0 +1,42 @@
+#include "mainwnd/pause.h"
+
+namespace parlio {
+
+std::string TrayTipText(NextEvent::Kind kind, std::string_view time) {
+    const std::string_view lead = kind == NextEvent::Kind::Quotation ? "Parlio - next quotation at "
+                                                                     : "Parlio - paused until ";
+    return std::string(lead) + std::string(time);
+}
+
+AppearancePause::AppearancePause(Timers& timers, std::function<void()> restartClock)
+    : m_timers(timers), m_restartClock(std::move(restartClock)) {}
+
+void AppearancePause::Begin() {
+    m_paused = true;
+    // A second Begin starts the hour again.
+    m_timers.SetTimer(IDT_PAUSE, kPauseInterval);
+}
+
+void AppearancePause::Resume() {
+    if (!m_paused)
+        return;
+    Cancel();
+    m_restartClock();
+}
+
+bool AppearancePause::OnTimer(int id) {
+    if (id != IDT_PAUSE)
+        return false;
+    if (m_paused)
+        Resume();
+    else
+        m_timers.KillTimer(IDT_PAUSE);
+    return true;
+}
+
+void AppearancePause::Cancel() {
+    m_timers.KillTimer(IDT_PAUSE);
+    m_paused = false;
+}
+
+}  // namespace parlio
