@@ -17,10 +17,12 @@ class TrayItemsE2E : public ::testing::Test {
             x.Screenshot(::testing::TempDir() + "parlio-tray-items-failure.png");
     }
 
-    // An appearance every 6 s, up for 1.5 s (3 s at start).
-    void StartAndWaitForTheTray() {
+    // The window is up for 3 s at start, then hidden until the next appearance, clockMs after
+    // the start. (An appearance while the tray menu is open would close the menu.)
+    void StartAndWaitForTheTray(int clockMs) {
         user.WriteIni("[Parlio]\nFilePath2=" + user.WriteFile("quotes.txt", "Alpha\r\nBeta\r\n") +
-                      "\nClockInterval=6000\nRemainMaximizedInterval=1500\nTurnOffBeep=1\n");
+                      "\nClockInterval=" + std::to_string(clockMs) +
+                      "\nRemainMaximizedInterval=1500\nTurnOffBeep=1\n");
         parlio = user.Start();
         ASSERT_TRUE(WaitVisible(true));
         ASSERT_TRUE(WaitVisible(false));
@@ -62,7 +64,7 @@ class TrayItemsE2E : public ::testing::Test {
 };
 
 TEST_F(TrayItemsE2E, StartAtLoginWritesAndRemovesTheAutostartEntry) {
-    StartAndWaitForTheTray();
+    StartAndWaitForTheTray(600000);
     EXPECT_FALSE(EntryExists()) << "off until the user turns it on";
 
     ChooseInTrayMenu("l");
@@ -83,15 +85,15 @@ TEST_F(TrayItemsE2E, StartAtLoginWritesAndRemovesTheAutostartEntry) {
 }
 
 TEST_F(TrayItemsE2E, PauseKeepsTheWindowAwayAndResumeBringsTheClockBack) {
-    StartAndWaitForTheTray();
+    StartAndWaitForTheTray(8000);
     ChooseInTrayMenu("p");
-    // Appearances were due 6 s and 12 s after the start; none comes.
+    // An appearance was due 8 s after the start; it does not come.
     EXPECT_FALSE(WaitVisible(true, 10000)) << "no appearance while paused";
 
     // Resume is the second item (its letter is Restore's too).
     ChooseInTrayMenu("Down Down Return");
-    EXPECT_FALSE(WaitVisible(true, 4000)) << "the clock starts afresh: a full 6 s away";
-    EXPECT_TRUE(WaitVisible(true, 10000)) << "the next appearance comes";
+    EXPECT_FALSE(WaitVisible(true, 5000)) << "the clock starts afresh: a full 8 s away";
+    EXPECT_TRUE(WaitVisible(true, 12000)) << "the next appearance comes";
     EXPECT_TRUE(parlio->Running());
 }
 
