@@ -1,6 +1,8 @@
 #include "dialogs/about_dlg.h"
 
+#include <QCoreApplication>
 #include <QPainter>
+#include <QStringList>
 
 #include "dialogs/about_text.h"
 #include "i18n/translations.h"
@@ -18,6 +20,17 @@ CAboutDlg::CAboutDlg(QWidget* parent, const ImageLookup& lookup)
     // The button holds the focus from the start, so Space presses it.
     m_btnOK->setFocus();
     connect(m_btnOK, &BitmapButton::clicked, this, &CAboutDlg::OnAboutOk);
+
+    // The lines are painted, not controls, so a screen reader hears them as the box's
+    // description; the button's caption only names its image.
+    QStringList lines;
+    for (const AboutLine& line : kAboutLines) {
+        lines.append(Translated("About", line.text));
+    }
+    setAccessibleName(QCoreApplication::translate("About", "About Parlio"));
+    setAccessibleDescription(lines.join(QLatin1Char('\n')));
+    m_btnOK->setAccessibleName(QCoreApplication::translate("About", "OK"));
+    m_btnOK->setAccessibleDescription(QCoreApplication::translate("About", "Close"));
 }
 
 void CAboutDlg::PaintOver(QPainter& painter) {

@@ -19,7 +19,8 @@ bool BitmapButton::AutoLoad(const ImageLookup& lookup) {
     if (m_bitmap.isNull()) {
         return false;
     }
-    resize(m_bitmap.size());
+    // The image's size in device-independent pixels: a 2x image counts at its 1x size.
+    resize(m_bitmap.deviceIndependentSize().toSize());
     return true;
 }
 
@@ -44,6 +45,7 @@ void BitmapButton::paintEvent(QPaintEvent* /*event*/) {
     const QPixmap& image = CurrentImage();
     if (!image.isNull()) {
         QPainter painter(this);
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
         painter.drawPixmap(0, 0, image);
     }
 }

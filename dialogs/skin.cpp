@@ -6,6 +6,8 @@
 #include <QPen>
 #include <QWidget>
 
+#include "platform/hidpi_image.h"
+
 namespace parlio {
 
 void InstallFontSubstitutions() {
@@ -15,7 +17,7 @@ void InstallFontSubstitutions() {
 }
 
 QPixmap ResourceImage(const QString& name) {
-    return QPixmap(QStringLiteral(":/") + name);
+    return PixmapForScreen(QStringLiteral(":/") + name);
 }
 
 DialogBaseUnits DialogBaseUnitsOf(const QFont& font) {
@@ -77,7 +79,9 @@ Skin::Skin(const QString& backgroundName, const ImageLookup& lookup)
 Skin::Skin(QPixmap background) : m_bmpBackground(std::move(background)) {}
 
 bool Skin::ApplyFitTest(int windowWidth) {
-    if (!m_bPlain && NeedsPlainMode(windowWidth, m_bmpBackground.width())) {
+    // Both widths in device-independent pixels: a 2x bitmap counts at its 1x width.
+    const int bitmapWidth = qRound(m_bmpBackground.deviceIndependentSize().width());
+    if (!m_bPlain && NeedsPlainMode(windowWidth, bitmapWidth)) {
         m_bPlain = true;
         m_brushPlain = QBrush(PanelColour());
     }
@@ -95,6 +99,9 @@ bool Skin::ApplyFitTest(QWidget* window) {
 
 void Skin::Paint(QPainter& painter, const QSize& windowSize) const {
     if (!m_bPlain) {
+        // Unscaled where the bitmap's ratio is the screen's; smooth where they differ (a 2x
+        // bitmap at a ratio of 1.5).
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
         painter.drawPixmap(0, 0, m_bmpBackground);
         return;
     }

@@ -31,7 +31,8 @@ void InstallFontSubstitutions();
 // is missing.
 using ImageLookup = std::function<QPixmap(const QString& name)>;
 
-// The program's own images, ":/" + name.
+// The program's own images, ":/" + name, or ":/" + name + "@2x" on a screen of a higher device
+// pixel ratio.
 QPixmap ResourceImage(const QString& name);
 
 // The dialog base units of a font, measured on this system.

@@ -9,7 +9,9 @@
 #include <QWindow>
 #include <cmath>
 
+#include "fpmmenu/fpm_menu_accessible.h"
 #include "fpmmenu/fpm_menu_window.h"
+#include "platform/hidpi_image.h"
 
 namespace parlio {
 
@@ -59,7 +61,7 @@ CFpmMenu::~CFpmMenu() {
 }
 
 bool CFpmMenu::Init(const QString& stripName) {
-    return Init(stripName.isEmpty() ? QImage() : QImage(stripName));
+    return Init(stripName.isEmpty() ? QImage() : ImageForScreen(stripName));
 }
 
 bool CFpmMenu::Init(const QImage& strip) {
@@ -137,6 +139,7 @@ bool CFpmMenu::Open(int x, int y) {
     }
     m_pMenuWnd->setGeometry(at.x, at.y, m_nWidth, m_nHeight);
     m_pMenuWnd->show();
+    NotifyMenuOpened(m_pMenuWnd.get());
     const Qt::MouseButtons buttons = QGuiApplication::mouseButtons();
     OnWindowShown(buttons.testFlag(Qt::LeftButton), buttons.testFlag(Qt::RightButton));
     return true;
@@ -250,12 +253,16 @@ void CFpmMenu::DrawStripCell(QPainter& painter, int cellX, int x, int y) const {
     }
     const QImage& strip = m_objects->strip;
     const QRgb key = qRgb(m_crTransparent.r, m_crTransparent.g, m_crTransparent.b);
+    // A strip drawn at 2x holds each cell at twice the size: the cell is cut in its pixels and
+    // painted at the cell's size in device-independent pixels.
+    const int ratio = std::max(1, static_cast<int>(std::lround(strip.devicePixelRatio())));
     // Pixels of the key colour, and any part of the cell beyond the strip, stay as they are.
-    QImage cell(kFpmIconCellWidth, kFpmIconCellHeight, QImage::Format_ARGB32);
+    QImage cell(kFpmIconCellWidth * ratio, kFpmIconCellHeight * ratio, QImage::Format_ARGB32);
+    cell.setDevicePixelRatio(ratio);
     cell.fill(Qt::transparent);
-    for (int v = 0; v < kFpmIconCellHeight; ++v) {
-        for (int u = 0; u < kFpmIconCellWidth; ++u) {
-            const int sx = cellX + u;
+    for (int v = 0; v < kFpmIconCellHeight * ratio; ++v) {
+        for (int u = 0; u < kFpmIconCellWidth * ratio; ++u) {
+            const int sx = cellX * ratio + u;
             if (sx < 0 || sx >= strip.width() || v >= strip.height()) {
                 continue;
             }
@@ -265,7 +272,11 @@ void CFpmMenu::DrawStripCell(QPainter& painter, int cellX, int x, int y) const {
             }
         }
     }
+    // Smooth only where the strip's ratio is not the screen's (a 2x strip at a ratio of 1.5).
+    const bool wasSmooth = painter.testRenderHint(QPainter::SmoothPixmapTransform);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
     painter.drawImage(x, y, cell);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, wasSmooth);
 }
 
 }  // namespace parlio

@@ -6,6 +6,7 @@
 #include <QPainter>
 
 #include "fpmmenu/fpm_menu.h"
+#include "fpmmenu/fpm_menu_accessible.h"
 
 namespace parlio {
 
@@ -18,6 +19,7 @@ FpmMenuWindow::FpmMenuWindow(CFpmMenu& menu)
     // A press outside closes the menu and goes no further, so it does not reach the window below.
     setAttribute(Qt::WA_NoMouseReplay);
     setFocusPolicy(Qt::StrongFocus);
+    InstallMenuAccessibility();
 }
 
 void FpmMenuWindow::CloseFromMenu() {
@@ -52,6 +54,7 @@ void FpmMenuWindow::mouseMoveEvent(QMouseEvent* event) {
     const HighlightChange change = m_menu.OnMouseMove(at.x(), at.y());
     RedrawItem(change.lost);
     RedrawItem(change.gained);
+    NotifyMenuHighlight(this, change.gained);
 }
 
 void FpmMenuWindow::mousePressEvent(QMouseEvent* event) {
@@ -103,6 +106,7 @@ void FpmMenuWindow::closeEvent(QCloseEvent* event) {
 }
 
 void FpmMenuWindow::hideEvent(QHideEvent* event) {
+    NotifyMenuClosing(this);
     QWidget::hideEvent(event);
     if (!event->spontaneous() && m_menu.m_nState == kFpmStateOpen) {
         m_menu.OnWindowGone();

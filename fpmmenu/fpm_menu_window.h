@@ -15,6 +15,9 @@ class FpmMenuWindow : public QWidget {
     // Closes the window on the menu's own decision (a choice, or a click outside).
     void CloseFromMenu();
 
+    // The menu this window shows, for its accessible description.
+    CFpmMenu& menu() const { return m_menu; }
+
   protected:
     bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;

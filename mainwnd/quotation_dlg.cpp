@@ -45,7 +45,8 @@ constexpr std::string_view kStartAtLoginFailed = "Parlio could not change how it
 
 QIcon ProgramIcon() {
     QIcon icon;
-    for (int size : {16, 32, 48}) {
+    // The larger sizes serve screens of a higher device pixel ratio.
+    for (int size : {16, 32, 48, 64, 128, 256}) {
         icon.addFile(QStringLiteral(":/parlio-%1").arg(size), QSize(size, size));
     }
     return icon;
@@ -184,6 +185,9 @@ void CQuotationDlg::OnInitDialog() {
     DisplayQuotation();
     m_btnMenu->AutoLoad(m_services.images);
     m_btnMenu->setToolTip(Translated("MainWindow", kMenuButtonTip));
+    // A screen reader says what the button does, not the caption that names its images.
+    m_btnMenu->setAccessibleName(QCoreApplication::translate("MainWindow", "Menu"));
+    m_btnMenu->setAccessibleDescription(Translated("MainWindow", kMenuButtonTip));
     m_cycle.StartFirstRemain();
 }
 
