@@ -27,19 +27,19 @@ LineReader::TextStop LineReader::TextRead(TextBuffer& text) {
         }
         const std::size_t span = std::min(m_end - m_pos, kTextMax - taken);
         const char* from = m_buffer.data() + m_pos;
-        // The first CR or LF ends the line. One pass over the bytes, so that no kind of file
-        // (LF, CR LF or CR alone) makes a line cost more than its own bytes.
-        const char* stopper = from;
-        const char* const spanEnd = from + span;
-        while (stopper != spanEnd && *stopper != '\r' && *stopper != '\n')
-            ++stopper;
-        const std::size_t n = static_cast<std::size_t>(stopper - from);
+        // The first CR or LF ends the line: the LF is looked for first, then a CR before it.
+        // Even a file of CR alone costs no more than kTextMax bytes searched per line.
+        const char* const lf = static_cast<const char*>(std::memchr(from, '\n', span));
+        const std::size_t upToLf = lf ? static_cast<std::size_t>(lf - from) : span;
+        const char* const cr = static_cast<const char*>(std::memchr(from, '\r', upToLf));
+        const char* const stopper = cr ? cr : lf;
+        const std::size_t n = stopper ? static_cast<std::size_t>(stopper - from) : span;
         std::memcpy(text + taken, from, n);
         taken += n;
         m_pos += n;
-        if (stopper != spanEnd) {
+        if (stopper) {
             ++m_pos;  // the CR or LF ends the line and is not stored
-            stop = *stopper == '\n' ? TextStop::Lf : TextStop::Cr;
+            stop = stopper == lf ? TextStop::Lf : TextStop::Cr;
             break;
         }
         if (taken == kTextMax)

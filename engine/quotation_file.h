@@ -14,12 +14,14 @@ inline constexpr std::string_view kNoFileMessage =
 inline constexpr std::string_view kEmptyFileMessage =
     PARLIO_TRANSLATABLE("MainWindow", "Text file is empty. Please reset options.");
 inline constexpr std::string_view kTooLargeFileMessage =
-    "Text file is larger than 32 MB. Please reset options.";
+    "Text file is larger than 16 MB. Please reset options.";
 
-// The largest quotation file read: 32 MiB hold over 43,000 quotations of the longest kind (767
-// bytes and a line end) and some 200,000 of the usual length, and are read from a slow disk in
-// well under half a second. A larger file (a disk image picked by mistake) is refused.
-inline constexpr std::uint64_t kMaxQuotationFileBytes = std::uint64_t{32} << 20;
+// The largest quotation file read: 16 MiB hold over 21,000 quotations of the longest kind (767
+// bytes and a line end) and some 100,000 of the usual length. The slowest file of that size to
+// count (nothing but line ends, each byte a line) takes about 0.2 s of processor time, so no
+// display keeps the window from answering for long. A larger file (a disk image picked by
+// mistake) is refused by its size before it is read.
+inline constexpr std::uint64_t kMaxQuotationFileBytes = std::uint64_t{16} << 20;
 
 // Passes the bytes of another source on until more than limit bytes have come; from then on it
 // reports the end of the file and exceeded() is true, so that no pass reads on for ever.

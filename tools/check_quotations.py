@@ -3,10 +3,11 @@
 display bands.
 
 Each line must be: the quotation, one TAB, "- " and the author, ended by
-CR LF. Parlio reads at most 767 bytes of a line, so a longer line would be
-cut; an empty line is never shown. The length of a line (its bytes without
-the CR LF) picks the font and the vertical offset of the text, so the bands
-below are the ones in which the window lays a quotation out differently.
+LF or CR LF (one file keeps to one of them). Parlio reads at most 767 bytes
+of a line, so a longer line would be cut; an empty line is never shown. The
+length of a line in characters (UTF-8 code points, without the line end)
+picks the font and the vertical offset of the text, so the bands below are
+the ones in which the window lays a quotation out differently.
 
 Usage: check_quotations.py [FILE] [--min-lines N] [--min-per-band N]
 FILE defaults to data/Parlios.txt of this repository. The exit status is 0
@@ -40,8 +41,13 @@ def band_of(length):
     return None
 
 
+def characters(line):
+    """The length that Parlio lays a line out by: its UTF-8 characters."""
+    return len(line.decode("utf-8", errors="replace"))
+
+
 def check_line(number, line):
-    """Return the faults of one line (its bytes without CR LF)."""
+    """Return the faults of one line (its bytes without the line end)."""
     faults = []
     where = "line %d" % number
     if not line:
@@ -77,14 +83,16 @@ def check_line(number, line):
 
 
 def split_lines(data):
-    """Split the file at CR LF; return (lines, faults of the line ends)."""
+    """Split the file at its line ends; return (lines, faults of the line ends)."""
     faults = []
     if not data:
         return [], ["the file is empty"]
-    if not data.endswith(b"\r\n"):
-        faults.append("the last line does not end with CR LF")
-    body = data[:-2] if data.endswith(b"\r\n") else data
-    lines = body.split(b"\r\n")
+    end = b"\r\n" if data.split(b"\n", 1)[0].endswith(b"\r") else b"\n"
+    if not data.endswith(end):
+        faults.append("the last line does not end with %s"
+                      % ("CR LF" if end == b"\r\n" else "LF"))
+    body = data[:-len(end)] if data.endswith(end) else data
+    lines = body.split(end)
     return lines, faults
 
 
@@ -111,7 +119,7 @@ def main(argv):
     counts = [0] * len(BANDS)
     for number, line in enumerate(lines, start=1):
         faults.extend(check_line(number, line))
-        index = band_of(len(line))
+        index = band_of(characters(line))
         if index is not None and line:
             counts[index] += 1
 
@@ -121,7 +129,7 @@ def main(argv):
                       % (quotations, args.min_lines))
 
     print("%s: %d lines" % (args.file, quotations))
-    print("  %-11s %5s  %s" % ("bytes", "lines", "shown with"))
+    print("  %-11s %5s  %s" % ("characters", "lines", "shown with"))
     for (low, high, meaning), count in zip(BANDS, counts):
         label = "%d..%d" % (low, high)
         print("  %-11s %5d  %s" % (label, count, meaning))
