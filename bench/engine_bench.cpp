@@ -82,6 +82,26 @@ const QuotationFixtureFile& Fixture() {
     return file;
 }
 
+// The slowest file to count that the engine still reads: the largest size it takes, made of
+// nothing but LF line ends, so that every byte is a line of its own.
+class LimitFile {
+  public:
+    LimitFile() {
+        m_path = std::filesystem::path(Fixture().Path()).parent_path() / "empty-lines.txt";
+        std::ofstream(m_path, std::ios::binary)
+            << std::string(static_cast<std::size_t>(parlio::kMaxQuotationFileBytes), '\n');
+    }
+    const std::string& Path() const { return m_path; }
+
+  private:
+    std::string m_path;
+};
+
+const LimitFile& EmptyLinesAtTheLimit() {
+    static const LimitFile file;
+    return file;
+}
+
 // The reference: the file's bytes read once in 64 KiB chunks and each chunk searched for its
 // line ends, so that the bytes are really touched.
 void BM_PlainRead(benchmark::State& state) {
@@ -132,10 +152,29 @@ void BM_FetchLastQuotation(benchmark::State& state) {
     state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(Fixture().Size()));
 }
 
+// The worst count of a file the engine accepts, through the engine's own size limit. Times are
+// kept in the unit the benchmarks report, milliseconds.
+void BM_CountEmptyLinesAtTheLimit(benchmark::State& state) {
+    const std::string& path = EmptyLinesAtTheLimit().Path();
+    for (auto _ : state) {
+        std::unique_ptr<parlio::ByteSource> source = parlio::OpenRegularFile(path);
+        parlio::SizeLimitedSource limited(*source, parlio::kMaxQuotationFileBytes);
+        const int count = parlio::CountQuotations(limited);
+        if (count != 0 || limited.exceeded()) {
+            state.SkipWithError("the file at the limit was not read whole");
+            break;
+        }
+        benchmark::DoNotOptimize(count);
+    }
+    state.SetBytesProcessed(state.iterations() *
+                            static_cast<std::int64_t>(parlio::kMaxQuotationFileBytes));
+}
+
 // Registered in this order: the reference first, so that it also warms the page cache.
 BENCHMARK(BM_PlainRead)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CountQuotations)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FetchLastQuotation)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CountEmptyLinesAtTheLimit)->Unit(benchmark::kMillisecond);
 
 // Passes every run to the usual console output and keeps the medians for the ratios.
 class RatioReporter : public benchmark::ConsoleReporter {
@@ -164,6 +203,14 @@ class RatioReporter : public benchmark::ConsoleReporter {
         }
         std::printf("count/read = %.2f, fetch/read = %.2f (goal: each at most 2.00)\n",
                     count / read, fetch / read);
+        const double limit = Get("BM_CountEmptyLinesAtTheLimit");
+        if (limit > 0) {
+            std::printf(
+                "count of %llu MiB of empty lines: %.0f ms, %.1f x the plain read of the "
+                "15 MB file (goal: well under 500 ms)\n",
+                static_cast<unsigned long long>(parlio::kMaxQuotationFileBytes >> 20), limit,
+                limit / read);
+        }
         return true;
     }
 
@@ -192,6 +239,7 @@ int main(int argc, char** argv) {
     if (benchmark::ReportUnrecognizedArguments(count, args.data()))
         return 1;
     Fixture();  // written before any timing starts
+    EmptyLinesAtTheLimit();
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
