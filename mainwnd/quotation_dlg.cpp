@@ -265,8 +265,10 @@ void CQuotationDlg::OnEditFile() {
 
 void CQuotationDlg::OnHelpContents() {
     m_cycle.KillBoth();
-    // The help lies with the program's other data: share/parlio, or beside it in a build folder.
-    const QString path = Local(ProgramDataFolder(m_services.programPath)) + Text(kHelpFileName);
+    // The help lies with the program's other data: share/parlio, or beside it in a build folder;
+    // the page in the user's language when there is one, else the English page.
+    const QString path = Local(
+        HelpPathFor(ProgramDataFolder(m_services.programPath), m_services.uiLanguage, IsRegularFile));
     m_services.openHelp(path);
     m_cycle.StartBoth();
 }

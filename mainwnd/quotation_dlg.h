@@ -10,6 +10,7 @@
 #include <string>
 
 #include "app/settings.h"
+#include "app/ui_language.h"
 #include "dialogs/bitmap_button.h"
 #include "dialogs/skin.h"
 #include "engine/quotation_engine.h"
@@ -57,6 +58,8 @@ struct QuotationServices {
     FullscreenWatcher* fullscreen = nullptr;
     // The entry that starts the program at login, behind the tray's check item; none: no item.
     Autostart* autostart = nullptr;
+    // The language of the program's texts ("de", "fr", "es", "ru", or "en"): the help opens in it.
+    std::string uiLanguage = std::string(ChooseUiLanguage(LocaleEnvironmentOfProcess()));
 };
 
 // The main quotation window: a captionless parchment with one quotation and the menu button in
