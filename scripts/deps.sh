@@ -9,6 +9,7 @@ run_packages=(
   qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
   fonts-liberation2 fonts-dejavu-core fonts-dejavu-extra fonts-ebgaramond
   xdg-utils
+  qt6-wayland libxcb1-dev
 )
 test_packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
@@ -17,6 +18,7 @@ test_packages=(
   desktop-file-utils appstream
   clang-14 libclang-rt-14-dev
   qt6-svg-dev
+  sway grim
 )
 
 packages=("${run_packages[@]}")

@@ -1,0 +1,191 @@
+// The real program on a Wayland compositor (sway, headless): it runs there when no X display is
+// offered, and on X when one is, unless the user chose the platform.
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+
+#include "parlio_session.h"
+
+namespace parlio::e2e {
+namespace {
+
+// A headless sway with one 1280 x 720 output and no input devices, its sockets in a private
+// folder. sway refuses to run as root, so under root it runs as nobody.
+class SwaySession {
+  public:
+    SwaySession() {
+        std::string pattern = "/tmp/parlio-sway-XXXXXX";
+        m_dir = ::mkdtemp(pattern.data());
+        const std::string config = m_dir + "/config";
+        std::ofstream(config) << "xwayland disable\ndefault_border none\n"
+                                 "output * bg #203040 solid_color\n";
+        std::ofstream(m_dir + "/shown.py")
+            << "import json, sys\n"
+               "def shown(n):\n"
+               "    own = n.get('pid') == int(sys.argv[1]) and n.get('visible')\n"
+               "    return int(bool(own)) + sum(shown(c) for c in n.get('nodes', []) +\n"
+               "                                n.get('floating_nodes', []))\n"
+               "print(shown(json.load(sys.stdin)))\n";
+        std::vector<std::string> argv{"sway", "-c", config};
+        if (::getuid() == 0) {
+            if (::chown(m_dir.c_str(), 65534, 65534) != 0)
+                throw std::runtime_error("chown");
+            argv.insert(argv.begin(),
+                        {"setpriv", "--reuid=65534", "--regid=65534", "--clear-groups"});
+        }
+        m_sway = std::make_unique<Process>(
+            argv, std::map<std::string, std::string>{{"XDG_RUNTIME_DIR", m_dir},
+                                                     {"HOME", m_dir},
+                                                     {"DISPLAY", ""},
+                                                     {"WAYLAND_DISPLAY", ""},
+                                                     {"WLR_BACKENDS", "headless"},
+                                                     {"WLR_LIBINPUT_NO_DEVICES", "1"},
+                                                     {"WLR_RENDERER", "pixman"},
+                                                     {"WLR_HEADLESS_OUTPUTS", "1"}});
+        if (!WaitUntil([&] { return !Ipc().empty() && !Socket().empty(); }, 10000))
+            throw std::runtime_error("sway did not start");
+    }
+    ~SwaySession() {
+        m_sway.reset();
+        std::filesystem::remove_all(m_dir);
+    }
+
+    // The compositor's Wayland socket, as a full path.
+    std::string Socket() const { return Find("wayland-"); }
+
+    // How many windows of the process the compositor maps and shows.
+    int ShownWindows(pid_t pid) const {
+        return std::atoi(Sh("swaymsg -s " + Ipc() + " -t get_tree | python3 " + m_dir +
+                            "/shown.py " + std::to_string(pid))
+                             .c_str());
+    }
+
+    // The colour at a point of the output, grabbed by the compositor ("#RRGGBB").
+    std::string ColourAt(int x, int y) const {
+        const std::string shot = m_dir + "/shot.png";
+        Sh("WAYLAND_DISPLAY=" + Socket() + " grim " + shot);
+        return Sh("convert " + shot + " -format \"%[hex:p{" + std::to_string(x) + "," +
+                  std::to_string(y) + "}]\" info:");
+    }
+
+    // Asks the window of the process to close, as the compositor's close command does.
+    // Returns the compositor's reply.
+    std::string Close(pid_t pid) const {
+        return Sh("swaymsg -s " + Ipc() + " \"[pid=" + std::to_string(pid) + "] kill\"");
+    }
+
+  private:
+    std::string Ipc() const { return Find("sway-ipc."); }
+    std::string Find(const std::string& prefix) const {
+        for (const auto& entry : std::filesystem::directory_iterator(m_dir)) {
+            const std::string name = entry.path().filename();
+            if (name.starts_with(prefix) && !name.ends_with(".lock") && entry.is_socket())
+                return entry.path();
+        }
+        return {};
+    }
+    static std::string Sh(const std::string& command) {
+        std::string out;
+        if (FILE* pipe = ::popen(("timeout 20 sh -c '" + command + "' 2>/dev/null").c_str(), "r")) {
+            char buffer[4096];
+            while (std::size_t n = std::fread(buffer, 1, sizeof buffer, pipe))
+                out.append(buffer, n);
+            ::pclose(pipe);
+        }
+        return out;
+    }
+
+    std::string m_dir;
+    std::unique_ptr<Process> m_sway;
+};
+
+// A user's own folders and a short cycle: shown 8 s at start, then every 10 s for 4 s.
+class ParlioHome {
+  public:
+    ParlioHome() {
+        std::string pattern = "/tmp/parlio-user-XXXXXX";
+        m_home = ::mkdtemp(pattern.data());
+        for (const char* sub : {"/config", "/config/parlio", "/runtime"})
+            ::mkdir((m_home + sub).c_str(), 0700);
+        std::ofstream(m_home + "/quotes.txt") << "Alpha\r\nBeta\r\nGamma\r\n";
+        std::ofstream(m_home + "/config/parlio/parlio.ini")
+            << "[Parlio]\nFilePath2=" << m_home
+            << "/quotes.txt\nClockInterval=10000\nRemainMaximizedInterval=4000\n"
+               "ReadSequential=1\nTurnOffBeep=1\n";
+    }
+    ~ParlioHome() { std::filesystem::remove_all(m_home); }
+
+    std::map<std::string, std::string> Env(std::map<std::string, std::string> more) const {
+        more.insert({{"HOME", m_home},
+                     {"XDG_CONFIG_HOME", m_home + "/config"},
+                     {"XDG_RUNTIME_DIR", m_home + "/runtime"},
+                     {"PULSE_SERVER", "unix:" + m_home + "/no-sound-server"}});
+        return more;
+    }
+
+  private:
+    std::string m_home;
+};
+
+constexpr char kBackground[] = "203040";
+
+TEST(WaylandE2E, WithoutXItRunsOnWaylandHidesAndComesBackThenExits) {
+    SwaySession sway;
+    ParlioHome home;
+    Process parlio(
+        {PARLIO_BINARY},
+        home.Env({{"DISPLAY", ""}, {"QT_QPA_PLATFORM", ""}, {"WAYLAND_DISPLAY", sway.Socket()}}));
+    // Shown at start, in the middle of the output (the compositor places it).
+    ASSERT_TRUE(WaitUntil([&] { return sway.ShownWindows(parlio.pid()) == 1; }));
+    EXPECT_TRUE(WaitUntil(
+        [&] { return sway.ColourAt(640, 360).find(kBackground) == std::string::npos; }, 2000))
+        << "the parchment is on the output";
+
+    // Hidden, not minimised: the compositor no longer has the window at all.
+    ASSERT_TRUE(WaitUntil([&] { return sway.ShownWindows(parlio.pid()) == 0; }, 10000));
+    EXPECT_NE(sway.ColourAt(640, 360).find(kBackground), std::string::npos);
+
+    // The next appearance shows it again.
+    ASSERT_TRUE(WaitUntil([&] { return sway.ShownWindows(parlio.pid()) == 1; }, 10000));
+    EXPECT_TRUE(WaitUntil(
+        [&] { return sway.ColourAt(640, 360).find(kBackground) == std::string::npos; }, 2000));
+
+    // The compositor's close request ends the program as Exit does.
+    const std::string reply = sway.Close(parlio.pid());
+    EXPECT_EQ(parlio.Wait(10000), 0) << reply;
+}
+
+TEST(WaylandE2E, WhereXIsOfferedItRunsOnXUnlessTheUserChoseWayland) {
+    XSession x{false};
+    SwaySession sway;
+    ParlioHome home;
+    ParlioUser viewer{x};
+    const auto env = [&](const std::string& platform) {
+        return home.Env({{"WAYLAND_DISPLAY", sway.Socket()},
+                         {"XDG_SESSION_TYPE", "wayland"},
+                         {"QT_QPA_PLATFORM", platform}});
+    };
+    {
+        // A Wayland session with XWayland, no choice made: on X.
+        Process parlio(x, {PARLIO_BINARY}, env(""));
+        ASSERT_TRUE(WaitUntil([&] { return !viewer.VisibleWindows(parlio).empty(); }));
+        EXPECT_EQ(sway.ShownWindows(parlio.pid()), 0);
+        parlio.Kill();
+    }
+    {
+        // The user's choice stands.
+        Process parlio(x, {PARLIO_BINARY}, env("wayland"));
+        ASSERT_TRUE(WaitUntil([&] { return sway.ShownWindows(parlio.pid()) == 1; }));
+        EXPECT_TRUE(viewer.VisibleWindows(parlio).empty());
+    }
+}
+
+}  // namespace
+}  // namespace parlio::e2e
