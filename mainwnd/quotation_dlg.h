@@ -54,10 +54,10 @@ struct QuotationServices {
     std::function<void(const QString& path)> openHelp = OpenWithDesktop;
     ImageLookup images = ResourceImage;
     DialogRunner runDialog = RunModal;
-    // Tells when the active window is full screen; none: never.
-    FullscreenWatcher* fullscreen = nullptr;
     // The entry that starts the program at login, behind the tray's check item; none: no item.
     Autostart* autostart = nullptr;
+    // Tells when the active window is full screen; none: never.
+    FullscreenWatcher* fullscreen = nullptr;
     // The language of the program's texts ("de", "fr", "es", "ru", or "en"): the help opens in it.
     std::string uiLanguage = std::string(ChooseUiLanguage(LocaleEnvironmentOfProcess()));
 };
