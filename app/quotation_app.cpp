@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "app/single_instance.h"
+#include "app/user_quotation_copy.h"
 #include "platform/autostart.h"
 #include "app/ui_language.h"
 #include "dialogs/skin.h"
@@ -15,8 +16,8 @@
 #include "platform/ini_profile_store.h"
 #include "platform/platform_choice.h"
 #include "platform/posix_file.h"
+#include "platform/posix_process_starter.h"
 #include "platform/pulse_tone.h"
-#include "platform/qt_process_starter.h"
 #include "platform/tick_clock.h"
 #include "platform/x11_fullscreen_watcher.h"
 
@@ -53,7 +54,7 @@ int CQuotationApp::InitInstance() {
     IniProfileStore profile(DefaultProfilePath());
     MonotonicTickClock clock;
     PulseTone tone;
-    QtProcessStarter processes;
+    PosixProcessStarter processes;
     // Only X tells which window is full screen; elsewhere an appearance never waits.
     std::unique_ptr<FullscreenWatcher> fullscreen;
     if (platformName() == QLatin1String("xcb"))
@@ -67,6 +68,7 @@ int CQuotationApp::InitInstance() {
                                            .tone = tone,
                                            .processes = processes,
                                            .programPath = OwnProgramPath(),
+                                           .defaultQuotationFile = UserCopyMaker(OwnProgramPath()),
                                            .openFile = OpenRegularFile,
                                            .autostart = &autostart,
                                            .fullscreen = fullscreen.get()});

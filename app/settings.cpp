@@ -4,6 +4,8 @@
 #include <cctype>
 #include <cstdint>
 #include <limits>
+#include <utility>
+#include <vector>
 
 namespace parlio {
 namespace {
@@ -15,9 +17,13 @@ bool IsAtoiSpace(char c) {
     return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
 }
 
-// The stored text of key, with its default written back when it is missing; nothing when it was
-// missing and the default was used.
-std::string ReadOrRestore(ProfileStore& profile, std::string_view k, std::string_view fallback,
+using KeyValues = std::vector<std::pair<std::string, std::string>>;
+
+// The stored text of key; when it is missing, the default, which joins the values to write back.
+// A default too long for the profile's field is used but not stored, so that no cut path is
+// ever read back as another file.
+std::string ReadOrRestore(const ProfileStore& profile, std::string_view k,
+                          const std::function<std::string()>& fallback, KeyValues& restore,
                           bool* missing = nullptr) {
     std::string value = profile.GetString(kSection, k, kMissing);
     const bool isMissing = value == kMissing;
@@ -25,11 +31,18 @@ std::string ReadOrRestore(ProfileStore& profile, std::string_view k, std::string
         *missing = isMissing;
     if (!isMissing)
         return value;
-    // A default too long for the profile's field is used but not stored, so that no cut path is
-    // ever read back as another file.
-    if (fallback.size() <= kProfileValueMax)
-        profile.WriteString(kSection, k, fallback);
-    return std::string(fallback);
+    std::string made = fallback();
+    if (made.size() <= kProfileValueMax)
+        restore.emplace_back(k, made);
+    return made;
+}
+
+std::function<std::string()> Text(std::string_view text) {
+    return [text] { return std::string(text); };
+}
+
+std::function<std::string()> Number(std::int32_t value) {
+    return [value] { return std::to_string(value); };
 }
 
 }  // namespace
@@ -51,43 +64,39 @@ std::int32_t AtoiValue(std::string_view text) {
     return static_cast<std::int32_t>(std::min(value, kLimit - 1));
 }
 
-std::string DefaultQuotationPath(std::string_view programPath) {
-    const std::size_t slash = programPath.rfind('/');
-    const std::string_view folder =
-        slash == std::string_view::npos ? std::string_view{} : programPath.substr(0, slash + 1);
-    const std::string_view name =
-        slash == std::string_view::npos ? programPath : programPath.substr(slash + 1);
-    const bool ours =
-        std::equal(name.begin(), name.end(), kProgramFileName.begin(), kProgramFileName.end(),
-                   [](char a, char b) { return std::tolower(static_cast<unsigned char>(a)) == b; });
-    return ours ? std::string(folder) + std::string(kQuotationFileName)
-                : std::string(kQuotationFileName);
-}
-
-void LoadSettings(ProfileStore& profile, std::string_view programPath, QuotationSettings& settings,
-                  int& position) {
-    settings.FilePath = ReadOrRestore(profile, key::FilePath, DefaultQuotationPath(programPath));
+void LoadSettings(ProfileStore& profile, const DefaultQuotationFile& defaultFile,
+                  QuotationSettings& settings, int& position) {
+    KeyValues restore;
+    settings.FilePath = ReadOrRestore(
+        profile, key::FilePath, defaultFile ? defaultFile : Text(kQuotationFileName), restore);
     settings.ClockInterval = AtoiValue(
-        ReadOrRestore(profile, key::ClockInterval, std::to_string(kDefaultClockInterval)));
+        ReadOrRestore(profile, key::ClockInterval, Number(kDefaultClockInterval), restore));
     settings.RemainMaximizedInterval = AtoiValue(ReadOrRestore(
-        profile, key::RemainMaximizedInterval, std::to_string(kDefaultRemainMaximizedInterval)));
-    settings.ReadSequential = AtoiValue(ReadOrRestore(profile, key::ReadSequential, "0"));
-    settings.TurnOffBeep = AtoiValue(ReadOrRestore(profile, key::TurnOffBeep, "0"));
+        profile, key::RemainMaximizedInterval, Number(kDefaultRemainMaximizedInterval), restore));
+    settings.ReadSequential =
+        AtoiValue(ReadOrRestore(profile, key::ReadSequential, Text("0"), restore));
+    settings.TurnOffBeep = AtoiValue(ReadOrRestore(profile, key::TurnOffBeep, Text("0"), restore));
     bool positionMissing = false;
-    const std::string last = ReadOrRestore(profile, key::LastDisplayed, "0", &positionMissing);
+    const std::string last =
+        ReadOrRestore(profile, key::LastDisplayed, Text("0"), restore, &positionMissing);
     if (!positionMissing)
         position = AtoiValue(last);
-    settings.TextEditor = ReadOrRestore(profile, key::TextEditor, kDefaultTextEditor);
+    settings.TextEditor =
+        ReadOrRestore(profile, key::TextEditor, Text(kDefaultTextEditor), restore);
+    // One replacement of the file for all of them, not one per key.
+    if (!restore.empty())
+        profile.WriteStrings(kSection, restore);
 }
 
 void SaveOptions(ProfileStore& profile, const QuotationSettings& settings) {
-    profile.WriteString(kSection, key::FilePath, settings.FilePath);
-    profile.WriteString(kSection, key::ClockInterval, std::to_string(settings.ClockInterval));
-    profile.WriteString(kSection, key::RemainMaximizedInterval,
-                        std::to_string(settings.RemainMaximizedInterval));
-    profile.WriteString(kSection, key::ReadSequential, std::to_string(settings.ReadSequential));
-    profile.WriteString(kSection, key::TurnOffBeep, std::to_string(settings.TurnOffBeep));
-    profile.WriteString(kSection, key::TextEditor, settings.TextEditor);
+    profile.WriteStrings(
+        kSection, {{std::string(key::FilePath), settings.FilePath},
+                   {std::string(key::ClockInterval), std::to_string(settings.ClockInterval)},
+                   {std::string(key::RemainMaximizedInterval),
+                    std::to_string(settings.RemainMaximizedInterval)},
+                   {std::string(key::ReadSequential), std::to_string(settings.ReadSequential)},
+                   {std::string(key::TurnOffBeep), std::to_string(settings.TurnOffBeep)},
+                   {std::string(key::TextEditor), settings.TextEditor}});
 }
 
 }  // namespace parlio

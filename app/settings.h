@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -26,7 +27,6 @@ inline constexpr std::int32_t kDefaultClockInterval = 1200000;          // 20 mi
 inline constexpr std::int32_t kDefaultRemainMaximizedInterval = 45000;  // 45 seconds
 inline constexpr std::string_view kDefaultTextEditor = "xdg-open";
 inline constexpr std::string_view kQuotationFileName = "Parlios.txt";
-inline constexpr std::string_view kProgramFileName = "parlio";
 
 // The settings of the whole program, filled once at start and edited in place by Options.
 struct QuotationSettings {
@@ -43,16 +43,16 @@ struct QuotationSettings {
 // 32-bit integer gives its nearest bound.
 std::int32_t AtoiValue(std::string_view text);
 
-// The quotation file beside the program when the program file is called "parlio" (in any letter
-// case), else the bare file name.
-std::string DefaultQuotationPath(std::string_view programPath);
+// The quotation file of a start whose settings name none; asked only then, so that it may make
+// the file on the way.
+using DefaultQuotationFile = std::function<std::string()>;
 
-// Reads the seven keys in their order, writes back the default of every missing one, and fills
-// settings and the stored position.
-void LoadSettings(ProfileStore& profile, std::string_view programPath, QuotationSettings& settings,
-                  int& position);
+// Reads the seven keys in their order, fills settings and the stored position, and writes back
+// the defaults of all the missing ones together, in their order, in one update of the profile.
+void LoadSettings(ProfileStore& profile, const DefaultQuotationFile& defaultFile,
+                  QuotationSettings& settings, int& position);
 
-// Writes the six keys that the Options dialog edits, in their order.
+// Writes the six keys that the Options dialog edits, in their order, in one update.
 void SaveOptions(ProfileStore& profile, const QuotationSettings& settings);
 
 }  // namespace parlio

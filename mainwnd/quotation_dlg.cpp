@@ -9,7 +9,6 @@
 #include <QKeyEvent>
 #include <QLocale>
 #include <QPainter>
-#include <QProcess>
 #include <QShortcut>
 #include <QUrl>
 #include <QWindow>
@@ -22,6 +21,7 @@
 #include "mainwnd/identifiers.h"
 #include "mainwnd/pause.h"
 #include "mainwnd/quotation_face.h"
+#include "platform/command_words.h"
 #include "platform/posix_file.h"
 #include "platform/program_data.h"
 #include "platform/platform_choice.h"
@@ -85,7 +85,7 @@ CQuotationDlg::CQuotationDlg(QuotationServices services)
               this, [this] { m_cycle.OnTimer(IDT_CLOCK); }, Qt::QueuedConnection);
       }) {
     int position = 0;
-    LoadSettings(m_services.profile, m_services.programPath, m_settings, position);
+    LoadSettings(m_services.profile, m_services.defaultQuotationFile, m_settings, position);
     m_engine.chooser().setPosition(position);
 
     // The window's size and its controls come from dialog units of its font.
@@ -242,12 +242,11 @@ void CQuotationDlg::OnEditFile() {
     // The editor setting is split into words by the usual quoting rules; the file path is one
     // more argument, whatever it holds. Nothing goes through a shell.
     // An empty setting gives an empty program name, which the starter reports as not found.
-    QStringList words = QProcess::splitCommand(Local(m_settings.TextEditor));
-    const std::string program =
-        words.isEmpty() ? std::string() : words.takeFirst().toLocal8Bit().toStdString();
-    std::vector<std::string> args;
-    for (const QString& w : words)
-        args.push_back(w.toLocal8Bit().toStdString());
+    // Both reach the editor with the bytes they have in the settings.
+    std::vector<std::string> args = SplitCommandWords(m_settings.TextEditor);
+    const std::string program = args.empty() ? std::string() : args.front();
+    if (!args.empty())
+        args.erase(args.begin());
     args.push_back(m_settings.FilePath);
     const bool wait = m_settings.TextEditor.find("Notepad") != std::string::npos;
     std::string error;

@@ -49,6 +49,9 @@ struct QuotationServices {
     Tone& tone;
     ProcessStarter& processes;
     std::string programPath;  // the running program; its data are in ../share/parlio from it
+    // The quotation file of a start whose settings name none (the user's own copy, made from
+    // the sample on the way); the bare file name when not given.
+    DefaultQuotationFile defaultQuotationFile = {};
     QuotationFileOpener openFile;
     MessagePresenter message = ShowMessageBox;
     std::function<void(const QString& path)> openHelp = OpenWithDesktop;

@@ -65,7 +65,32 @@ std::optional<std::pair<std::string_view, std::string_view>> EntryOf(std::string
     return std::pair{Trim(line.substr(0, eq)), Trim(line.substr(eq + 1))};
 }
 
+// The value as it is stored: enclosed in double quotes when reading it plain would change it.
+std::string Stored(std::string_view value) {
+    const bool blankEnds = !value.empty() && (IsBlank(value.front()) || IsBlank(value.back()));
+    const bool quoted = value.size() >= 2 && value.front() == '"' && value.back() == '"';
+    std::string out;
+    if (!blankEnds && !quoted)
+        return out.append(value);
+    out.reserve(value.size() + 2);
+    out += '"';
+    out.append(value);
+    out += '"';
+    return out;
+}
+
+// The value as the program sees it: the enclosing double quotes, when there are two, go.
+std::string_view Unquoted(std::string_view value) {
+    if (value.size() >= 2 && value.front() == '"' && value.back() == '"')
+        return value.substr(1, value.size() - 2);
+    return value;
+}
+
 }  // namespace
+
+bool CanHold(std::string_view text) {
+    return text.find_first_of(std::string_view("\r\n\0", 3)) == std::string_view::npos;
+}
 
 std::optional<std::string> Lookup(std::string_view text, std::string_view section,
                                   std::string_view key) {
@@ -75,7 +100,7 @@ std::optional<std::string> Lookup(std::string_view text, std::string_view sectio
             inSection = SameName(*name, section);
         } else if (inSection) {
             if (auto entry = EntryOf(line); entry && SameName(entry->first, key)) {
-                return std::string(entry->second);
+                return std::string(Unquoted(entry->second));
             }
         }
     }
@@ -85,7 +110,9 @@ std::optional<std::string> Lookup(std::string_view text, std::string_view sectio
 std::string Assign(std::string_view text, std::string_view section, std::string_view key,
                    std::string_view value) {
     std::vector<std::string_view> lines = SplitLines(text);
-    const std::string entry = std::string(key) + "=" + std::string(value);
+    std::string entry(key);
+    entry += '=';
+    entry += Stored(value);
     const bool crlf = !lines.empty() && !lines.front().empty() && lines.front().back() == '\r';
     const std::string eol = crlf ? "\r\n" : "\n";
 
@@ -110,18 +137,19 @@ std::string Assign(std::string_view text, std::string_view section, std::string_
     out.reserve(text.size() + entry.size() + 16);
     for (std::size_t i = 0; i < lines.size(); ++i) {
         if (replaceAt && i == *replaceAt) {
-            out += entry + eol;
+            out.append(entry).append(eol);
             continue;
         }
         out += lines[i];
         out += '\n';
         if (!replaceAt && insertAfter && i == *insertAfter)
-            out += entry + eol;
+            out.append(entry).append(eol);
     }
     if (!replaceAt && !insertAfter) {
         if (!out.empty())
             out += eol;
-        out += "[" + std::string(section) + "]" + eol + entry + eol;
+        out.append("[").append(section).append("]").append(eol);
+        out.append(entry).append(eol);
     }
     return out;
 }

@@ -2,6 +2,8 @@
 
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 namespace parlio {
 
@@ -19,6 +21,15 @@ class ProfileStore {
     // Creates or replaces the key. Returns false when the store could not be written.
     virtual bool WriteString(std::string_view section, std::string_view key,
                              std::string_view value) = 0;
+    // Creates or replaces several keys of one section, in their order, in one update of the
+    // store where it can. Returns false when the store could not be written.
+    virtual bool WriteStrings(std::string_view section,
+                              const std::vector<std::pair<std::string, std::string>>& values) {
+        bool ok = true;
+        for (const auto& [key, value] : values)
+            ok = WriteString(section, key, value) && ok;
+        return ok;
+    }
 };
 
 }  // namespace parlio

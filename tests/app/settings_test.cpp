@@ -19,23 +19,39 @@ struct Loaded {
     int position = -99;
 };
 
-Loaded Load(FakeProfileStore& profile, std::string_view program = "/opt/Parlio/parlio") {
+// The default quotation file hands out this path and counts how often it was asked.
+struct DefaultFile {
+    std::string path = "/home/me/.local/share/parlio/Parlios.txt";
+    int asked = 0;
+    DefaultQuotationFile Provider() {
+        return [this] {
+            ++asked;
+            return path;
+        };
+    }
+};
+
+Loaded Load(FakeProfileStore& profile, DefaultFile* file = nullptr) {
+    DefaultFile fallback;
     Loaded l;
-    LoadSettings(profile, program, l.settings, l.position);
+    LoadSettings(profile, (file ? file : &fallback)->Provider(), l.settings, l.position);
     return l;
 }
 
-TEST(LoadSettings, EmptyProfileWritesTheSevenDefaultsInOrder) {
+TEST(LoadSettings, EmptyProfileWritesTheSevenDefaultsInOrderInOneUpdate) {
     FakeProfileStore profile;
-    Loaded l = Load(profile);
-    EXPECT_EQ(profile.writes, (Writes{{"FilePath2", "/opt/Parlio/Parlios.txt"},
+    DefaultFile file;
+    Loaded l = Load(profile, &file);
+    EXPECT_EQ(profile.replaces, 1) << "one replacement of the file, not one per key";
+    EXPECT_EQ(file.asked, 1);
+    EXPECT_EQ(profile.writes, (Writes{{"FilePath2", "/home/me/.local/share/parlio/Parlios.txt"},
                                       {"ClockInterval", "1200000"},
                                       {"RemainMaximizedInterval", "45000"},
                                       {"ReadSequential", "0"},
                                       {"TurnOffBeep", "0"},
                                       {"LastDisplayed", "0"},
                                       {"TextEditor", "xdg-open"}}));
-    EXPECT_EQ(l.settings.FilePath, "/opt/Parlio/Parlios.txt");
+    EXPECT_EQ(l.settings.FilePath, "/home/me/.local/share/parlio/Parlios.txt");
     EXPECT_EQ(l.settings.ClockInterval, 1200000);
     EXPECT_EQ(l.settings.RemainMaximizedInterval, 45000);
     EXPECT_EQ(l.settings.ReadSequential, 0);
@@ -53,8 +69,11 @@ TEST(LoadSettings, StoredValuesAreTakenAndNothingIsWritten) {
     profile.Set("TurnOffBeep", "");
     profile.Set("LastDisplayed", "-3");
     profile.Set("TextEditor", "");
-    Loaded l = Load(profile);
+    DefaultFile file;
+    Loaded l = Load(profile, &file);
     EXPECT_TRUE(profile.writes.empty());
+    EXPECT_EQ(profile.replaces, 0);
+    EXPECT_EQ(file.asked, 0) << "a path the user chose leaves the default file alone";
     EXPECT_EQ(l.settings.FilePath, "/q.txt");
     EXPECT_EQ(l.settings.ClockInterval, 60000);
     EXPECT_EQ(l.settings.RemainMaximizedInterval, 15000);
@@ -71,18 +90,22 @@ TEST(LoadSettings, TheWordNoneCountsAsMissing) {
         profile.Set(k, "1");
     }
     profile.Set("ClockInterval", "NONE");
+    profile.Set("TurnOffBeep", "NONE");
     Loaded l = Load(profile);
-    EXPECT_EQ(profile.writes, (Writes{{"ClockInterval", "1200000"}}));
+    EXPECT_EQ(profile.writes, (Writes{{"ClockInterval", "1200000"}, {"TurnOffBeep", "0"}}));
+    EXPECT_EQ(profile.replaces, 1);
     EXPECT_EQ(l.settings.ClockInterval, 1200000);
     EXPECT_EQ(l.position, 1);
 }
 
 TEST(LoadSettings, TooLongDefaultPathIsUsedButNotStored) {
     FakeProfileStore profile;
-    const std::string folder = "/" + std::string(260, 'd') + "/";
-    Loaded l = Load(profile, folder + "parlio");
-    EXPECT_EQ(l.settings.FilePath, folder + "Parlios.txt");
+    DefaultFile file;
+    file.path = "/" + std::string(260, 'd') + "/parlio/Parlios.txt";
+    Loaded l = Load(profile, &file);
+    EXPECT_EQ(l.settings.FilePath, file.path);
     EXPECT_EQ(profile.Get("FilePath2"), "<missing>");
+    EXPECT_EQ(profile.Get("ClockInterval"), "1200000") << "the other defaults are stored";
 }
 
 TEST(AtoiValue, FollowsAtoiWithoutOverflow) {
@@ -106,23 +129,11 @@ TEST(AtoiValue, FollowsAtoiWithoutOverflow) {
         EXPECT_EQ(AtoiValue(text), value) << '"' << text << '"';
 }
 
-TEST(DefaultQuotationPath, BesideAProgramCalledParlio) {
-    const std::pair<const char*, const char*> cases[] = {
-        {"/usr/lib/parlio/parlio", "/usr/lib/parlio/Parlios.txt"},
-        {"/Home/Me/Build/PARLIO", "/Home/Me/Build/Parlios.txt"},  // the folder keeps its case
-        {"/usr/bin/parlio2", "Parlios.txt"},
-        {"/parlio/tools/other", "Parlios.txt"},
-        {"/parlio", "/Parlios.txt"},
-        {"", "Parlios.txt"},
-    };
-    for (auto [program, path] : cases)
-        EXPECT_EQ(DefaultQuotationPath(program), path) << program;
-}
-
-TEST(SaveOptions, WritesSixKeysInOrder) {
+TEST(SaveOptions, WritesSixKeysInOrderInOneUpdate) {
     FakeProfileStore profile;
     QuotationSettings s{120000, 30000, 1, 0, "/q.txt", "gedit"};
     SaveOptions(profile, s);
+    EXPECT_EQ(profile.replaces, 1);
     EXPECT_EQ(profile.writes, (Writes{{"FilePath2", "/q.txt"},
                                       {"ClockInterval", "120000"},
                                       {"RemainMaximizedInterval", "30000"},

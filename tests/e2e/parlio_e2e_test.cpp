@@ -92,10 +92,9 @@ TEST_F(ParlioE2E, ASecondStartEndsAtOnceAndShowsNothing) {
 TEST_F(ParlioE2E, FirstStartWritesTheSevenDefaults) {
     auto parlio = user.Start();
     ASSERT_TRUE(WaitVisible(*parlio, true));
-    const std::string folder =
-        std::string(PARLIO_BINARY).substr(0, std::string(PARLIO_BINARY).rfind('/') + 1);
-    EXPECT_EQ(user.ReadIni(), "[Parlio]\nFilePath2=" + folder +
-                                  "Parlios.txt\nClockInterval=1200000\n"
+    // The quotation file is the user's own copy of the sample.
+    EXPECT_EQ(user.ReadIni(), "[Parlio]\nFilePath2=" + user.home() +
+                                  "/.local/share/parlio/Parlios.txt\nClockInterval=1200000\n"
                                   "RemainMaximizedInterval=45000\nReadSequential=0\n"
                                   "TurnOffBeep=0\nLastDisplayed=0\nTextEditor=xdg-open\n");
     EXPECT_FALSE(user.CopyFrom(user.VisibleWindows(*parlio).front()).empty())

@@ -42,8 +42,11 @@ class ParlioUser {
     }
 
     std::map<std::string, std::string> Env(std::map<std::string, std::string> extra = {}) const {
+        // An empty XDG_DATA_HOME stands for ~/.local/share in this home: the user's own
+        // quotation file never lands outside it.
         extra.insert({{"HOME", m_home},
                       {"XDG_CONFIG_HOME", m_home + "/config"},
+                      {"XDG_DATA_HOME", ""},
                       {"XDG_RUNTIME_DIR", m_home + "/runtime"},
                       {"PULSE_SERVER", "unix:" + m_home + "/no-sound-server"}});
         return extra;

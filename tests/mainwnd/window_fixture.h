@@ -17,7 +17,7 @@
 #include "fakes/fake_profile_store.h"
 #include "mainwnd/quotation_dlg.h"
 #include "platform/posix_file.h"
-#include "platform/qt_process_starter.h"
+#include "platform/posix_process_starter.h"
 
 namespace parlio {
 
@@ -113,7 +113,7 @@ class WindowFixture : public ::testing::Test {
     fakes::FakeTickClock clock{1, 1};
     fakes::FakeAutostart autostart;
     CountingTone tone;
-    QtProcessStarter processes;
+    PosixProcessStarter processes;
     std::vector<Message> messages;
     std::vector<std::string> helpOpened;
     std::vector<std::string> dialogsRun;

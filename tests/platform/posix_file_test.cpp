@@ -2,6 +2,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdlib>
 #include <fstream>
 #include <string>
@@ -30,6 +31,46 @@ TEST(PosixFile, OnlyRegularFilesOpen) {
         EXPECT_EQ(ReadWholeFile(path), std::nullopt) << path;
     }
     std::system(("rm -rf '" + folder + "'").c_str());
+}
+
+TEST(PosixFile, AReadErrorPartWayIsAFailureNotAnEnd) {
+    // Two reads of data, then the disk reports an error.
+    int calls = 0;
+    const FileContent content = ReadAllWith([&](char* buffer, std::size_t) -> ssize_t {
+        if (++calls <= 2) {
+            buffer[0] = 'a';
+            return 1;
+        }
+        errno = EIO;
+        return -1;
+    });
+    EXPECT_EQ(content.status, FileContent::Status::Failed);
+    EXPECT_EQ(content.text, "");
+
+    // An interrupted read is tried again.
+    calls = 0;
+    const FileContent whole = ReadAllWith([&](char* buffer, std::size_t) -> ssize_t {
+        ++calls;
+        if (calls == 1) {
+            errno = EINTR;
+            return -1;
+        }
+        if (calls == 2) {
+            buffer[0] = 'b';
+            return 1;
+        }
+        return 0;
+    });
+    EXPECT_EQ(whole.status, FileContent::Status::Read);
+    EXPECT_EQ(whole.text, "b");
+
+    // Only a path that leads to nothing is missing.
+    std::string folder = ::testing::TempDir() + "parlio-read-XXXXXX";
+    ASSERT_NE(::mkdtemp(folder.data()), nullptr);
+    EXPECT_EQ(ReadFileContent(folder + "/none").status, FileContent::Status::Missing);
+    EXPECT_EQ(ReadFileContent(folder + "/none/deeper").status, FileContent::Status::Missing);
+    EXPECT_EQ(ReadFileContent(folder).status, FileContent::Status::Failed);
+    ::rmdir(folder.c_str());
 }
 
 TEST(PosixFile, OwnProgramPathNamesThisTest) {
