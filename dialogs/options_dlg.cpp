@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 #include <QCoreApplication>
+#include <QFile>
 #include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
@@ -26,6 +27,10 @@ class AutoCheckBox : public QCheckBox {
         setTristate(false);
         setCheckState(wasChecked ? Qt::Unchecked : Qt::Checked);
     }
+
+    // The whole rectangle the layout gives the box toggles it, also right of its text, so that
+    // no part of it is a dead spot that drags the dialog instead.
+    bool hitButton(const QPoint& pos) const override { return rect().contains(pos); }
 };
 
 std::optional<QString> ChooseFileWithDialog(QWidget* parent,
@@ -81,6 +86,14 @@ QString FailureMessage(const OptionsFailure& failure) {
         text = range(kMinVisibleSeconds, kMaxVisibleSeconds);
     }
     return text ? *text : QString::fromStdString(failure.message);
+}
+
+// The bytes of a path box: the stored bytes while the box still shows them unchanged (a name
+// that is not valid text in the locale shows with replacement marks, and must not come back
+// as them), else what the user typed, in the locale's encoding.
+std::string PathBytes(const QLineEdit* box, const std::string& stored) {
+    const QString text = box->text();
+    return text == FromLocal(stored) ? stored : ToLocal(text);
 }
 
 CheckValue CheckValueOf(const QCheckBox* box) {
@@ -227,10 +240,12 @@ bool COptionsDlg::UpdateData(bool saveAndValidate) {
         SetCheckValue(m_checkTurnOffBeep, FlagToCheckBox(m_data.m_bTurnOffBeep));
         return true;
     }
-    const OptionsScreen screen{
-        ToLocal(m_editFilePath->text()),       ToLocal(m_editEveryMinutes->text()),
-        CheckValueOf(m_checkReadSequential),   ToLocal(m_editEditorPath->text()),
-        ToLocal(m_editVisibleSeconds->text()), CheckValueOf(m_checkTurnOffBeep)};
+    const OptionsScreen screen{PathBytes(m_editFilePath, m_data.m_strFilePath),
+                               ToLocal(m_editEveryMinutes->text()),
+                               CheckValueOf(m_checkReadSequential),
+                               PathBytes(m_editEditorPath, m_data.m_strEditorPath),
+                               ToLocal(m_editVisibleSeconds->text()),
+                               CheckValueOf(m_checkTurnOffBeep)};
     const std::optional<OptionsFailure> failure = ReadOptionsScreen(screen, m_data);
     if (!failure) {
         return true;
@@ -253,7 +268,7 @@ void COptionsDlg::OnOptionsOk() {
 
 void COptionsDlg::Browse(const FileRequest& request, std::string& member) {
     if (const std::optional<QString> chosen = m_chooseFile(this, request)) {
-        member = ToLocal(*chosen);
+        member = QFile::encodeName(*chosen).toStdString();
     }
     UpdateData(false);
 }

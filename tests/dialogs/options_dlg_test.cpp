@@ -282,6 +282,51 @@ TEST_F(OptionsDlgTest, F1AsksForHelp) {
     EXPECT_TRUE(dialog->isVisible());
 }
 
+TEST_F(OptionsDlgTest, PathsKeepTheirBytesUnlessTheUserChangesThem) {
+    // Names from an old system, not valid UTF-8: the boxes show replacement marks for them.
+    settings.FilePath = "/home/q/caf\xe9.txt";
+    settings.TextEditor = "\"/opt/\xff\xfe/ed\" -w";
+    Open();
+    ClickOk();
+    EXPECT_EQ(dialog->result(), QDialog::Accepted);
+    EXPECT_EQ(settings.FilePath, "/home/q/caf\xe9.txt");
+    EXPECT_EQ(settings.TextEditor, "\"/opt/\xff\xfe/ed\" -w");
+
+    // What the user types is taken in the locale's encoding (UTF-8 here).
+    Open();
+    Edit("IDC_FILE_PATH")->setText(QString::fromUtf8("/home/q/caf\xc3\xa9.txt"));
+    ClickOk();
+    EXPECT_EQ(settings.FilePath, "/home/q/caf\xc3\xa9.txt");
+    EXPECT_EQ(settings.TextEditor, "\"/opt/\xff\xfe/ed\" -w")
+        << "the untouched box keeps its bytes";
+}
+
+TEST_F(OptionsDlgTest, EveryPointOfACheckBoxTogglesItAndNoneDragsTheDialog) {
+    // Records the presses that reach the dialog itself: each one would start a drag.
+    struct PressSpy : QObject {
+        int presses = 0;
+        bool eventFilter(QObject*, QEvent* event) override {
+            presses += event->type() == QEvent::MouseButtonPress;
+            return false;
+        }
+    } spy;
+    Open();
+    dialog->installEventFilter(&spy);
+    for (const char* name : {"IDC_READ_SEQUENTIAL", "IDC_TURN_OFF_BEEP"}) {
+        QCheckBox* box = Check(name);
+        const QRect r = box->rect();
+        // The left edge, the text, and right of the text up to the corners of the rectangle.
+        for (const QPoint& at :
+             {QPoint(1, r.height() / 2), r.center(), QPoint(r.right() - 1, r.height() / 2),
+              r.topRight(), r.bottomRight()}) {
+            const Qt::CheckState before = box->checkState();
+            QTest::mouseClick(box, Qt::LeftButton, Qt::NoModifier, at);
+            EXPECT_NE(box->checkState(), before) << name << " at " << at.x() << "," << at.y();
+        }
+    }
+    EXPECT_EQ(spy.presses, 0);
+}
+
 TEST_F(OptionsDlgTest, TheOkButtonTakesItsImageSizeAndTheSkinFits) {
     Open();
     EXPECT_EQ(dialog->findChild<QWidget*>("IDC_OPTIONS_OK")->size(), QSize(17, 17));
