@@ -98,25 +98,31 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         }
     }
 
-    // Every line of the old text is still there, in order, but the one replaced (a line naming
-    // the key); at most a blank line, a section header and the entry are new.
+    // Every line of the old text is still there, in order, but at most the one replaced (a line
+    // naming the key); at most a blank line, a section header and the entry are new.
     const std::vector<std::string_view> before = Lines(text);
     const std::vector<std::string_view> after = Lines(out);
-    std::size_t j = 0;
-    std::size_t missing = 0;
-    for (std::string_view line : before) {
-        std::size_t k = j;
-        while (k < after.size() && after[k] != line)
-            ++k;
-        if (k < after.size()) {
-            j = k + 1;
-            continue;
+    // True when before, without its line skip, is a subsequence of after.
+    auto keptWithout = [&](std::size_t skip) {
+        std::size_t j = 0;
+        for (std::size_t i = 0; i < before.size(); ++i) {
+            if (i == skip)
+                continue;
+            while (j < after.size() && after[j] != before[i])
+                ++j;
+            if (j == after.size())
+                return false;
+            ++j;
         }
-        // Not found further on: this is the replaced line, and the search goes on from where
-        // it was.
-        if (++missing > 1 || !SameName(NameOf(line), key))
-            Fail("a line of the old text is lost");
+        return true;
+    };
+    bool kept = keptWithout(before.size());
+    for (std::size_t i = 0; i < before.size() && !kept; ++i) {
+        if (SameName(NameOf(before[i]), key))
+            kept = keptWithout(i);
     }
+    if (!kept)
+        Fail("a line of the old text is lost");
     if (after.size() > before.size() + 3)
         Fail("more lines added than a section and its entry");
     return 0;
