@@ -194,19 +194,25 @@ void COptionsDlg::CreateControls() {
 
     // What a screen reader says of each control: the fields by their labels, the buttons by
     // what they do (the OK button's caption only names its images).
-    auto tr = [](const char* text) { return QCoreApplication::translate("Options", text); };
-    setAccessibleName(tr("Options"));
-    m_editFilePath->setAccessibleName(tr("Path and filename of .txt file"));
-    m_btnBrowseFile->setAccessibleName(tr("Browse for the .txt file"));
-    m_editEveryMinutes->setAccessibleName(tr("Minutes"));
-    m_editEveryMinutes->setAccessibleDescription(tr("How often should the text appear?"));
-    m_editVisibleSeconds->setAccessibleName(tr("Seconds"));
-    m_editVisibleSeconds->setAccessibleDescription(tr("How long should the text remain visible ?"));
-    m_editEditorPath->setAccessibleName(tr("Text editor"));
-    m_editEditorPath->setAccessibleDescription(tr("Choose another text editor ..."));
-    m_btnBrowseEditor->setAccessibleName(tr("Browse for the text editor"));
-    m_btnOK->setAccessibleName(tr("OK"));
-    m_btnOK->setAccessibleDescription(tr("Save the options and close"));
+    setAccessibleName(QCoreApplication::translate("Options", "Options"));
+    m_editFilePath->setAccessibleName(
+        QCoreApplication::translate("Options", "Path and filename of .txt file"));
+    m_btnBrowseFile->setAccessibleName(
+        QCoreApplication::translate("Options", "Browse for the .txt file"));
+    m_editEveryMinutes->setAccessibleName(QCoreApplication::translate("Options", "Minutes"));
+    m_editEveryMinutes->setAccessibleDescription(
+        QCoreApplication::translate("Options", "How often should the text appear?"));
+    m_editVisibleSeconds->setAccessibleName(QCoreApplication::translate("Options", "Seconds"));
+    m_editVisibleSeconds->setAccessibleDescription(
+        QCoreApplication::translate("Options", "How long should the text remain visible ?"));
+    m_editEditorPath->setAccessibleName(QCoreApplication::translate("Options", "Text editor"));
+    m_editEditorPath->setAccessibleDescription(
+        QCoreApplication::translate("Options", "Choose another text editor ..."));
+    m_btnBrowseEditor->setAccessibleName(
+        QCoreApplication::translate("Options", "Browse for the text editor"));
+    m_btnOK->setAccessibleName(QCoreApplication::translate("Options", "OK"));
+    m_btnOK->setAccessibleDescription(
+        QCoreApplication::translate("Options", "Save the options and close"));
 
     connect(m_btnBrowseFile, &QPushButton::clicked, this, &COptionsDlg::OnBrowseFile);
     connect(m_btnBrowseEditor, &QPushButton::clicked, this, &COptionsDlg::OnBrowseEditor);

@@ -14,7 +14,7 @@ inline constexpr std::string_view kNoFileMessage =
 inline constexpr std::string_view kEmptyFileMessage =
     PARLIO_TRANSLATABLE("MainWindow", "Text file is empty. Please reset options.");
 inline constexpr std::string_view kTooLargeFileMessage =
-    "Text file is larger than 16 MB. Please reset options.";
+    PARLIO_TRANSLATABLE("MainWindow", "Text file is larger than 16 MB. Please reset options.");
 
 // The largest quotation file read: 16 MiB hold over 21,000 quotations of the longest kind (767
 // bytes and a line end) and some 100,000 of the usual length. The slowest file of that size to

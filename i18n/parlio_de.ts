@@ -23,6 +23,18 @@
         <source>Released under the MIT licence</source>
         <translation>Veröffentlicht unter der MIT-Lizenz</translation>
     </message>
+    <message>
+        <source>About Parlio</source>
+        <translation>Über Parlio</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
 </context>
 <context>
     <name>MainMenu</name>
@@ -80,6 +92,25 @@
     <message>
         <source>Click OK when you have finished editing the file</source>
         <translation>Klicken Sie auf OK, sobald Sie die Datei fertig bearbeitet haben</translation>
+    </message>
+    <message>
+        <source>Text file is larger than 16 MB. Please reset options.</source>
+        <translation>Die Textdatei ist größer als 16 MB. Bitte die Optionen anpassen.</translation>
+    </message>
+    <message>
+        <source>Parlio could not change how it starts at login.</source>
+        <translation>Parlio konnte den Start beim Anmelden nicht ändern.</translation>
+    </message>
+    <message>
+        <source>Menu</source>
+        <translation>Menü</translation>
+    </message>
+</context>
+<context>
+    <name>Menu</name>
+    <message>
+        <source>Menu</source>
+        <translation>Menü</translation>
     </message>
 </context>
 <context>
@@ -140,6 +171,30 @@
         <source>The path is too long: at most 254 bytes.</source>
         <translation>Der Pfad ist zu lang: höchstens 254 Bytes.</translation>
     </message>
+    <message>
+        <source>Options</source>
+        <translation>Optionen</translation>
+    </message>
+    <message>
+        <source>Browse for the .txt file</source>
+        <translation>Die .txt-Datei suchen</translation>
+    </message>
+    <message>
+        <source>Text editor</source>
+        <translation>Texteditor</translation>
+    </message>
+    <message>
+        <source>Browse for the text editor</source>
+        <translation>Den Texteditor suchen</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Save the options and close</source>
+        <translation>Optionen speichern und schließen</translation>
+    </message>
 </context>
 <context>
     <name>TrayMenu</name>
@@ -154,6 +209,26 @@
     <message>
         <source>&amp;About Parlio...</source>
         <translation>&amp;Über Parlio...</translation>
+    </message>
+    <message>
+        <source>&amp;Pause for an Hour</source>
+        <translation>Eine &amp;Stunde pausieren</translation>
+    </message>
+    <message>
+        <source>&amp;Resume</source>
+        <translation>&amp;Fortsetzen</translation>
+    </message>
+    <message>
+        <source>Start at &amp;Login</source>
+        <translation>Beim &amp;Anmelden starten</translation>
+    </message>
+    <message>
+        <source>Parlio - next quotation at %1</source>
+        <translation>Parlio - nächstes Zitat um %1</translation>
+    </message>
+    <message>
+        <source>Parlio - paused until %1</source>
+        <translation>Parlio - pausiert bis %1</translation>
     </message>
 </context>
 </TS>

@@ -23,6 +23,18 @@
         <source>Released under the MIT licence</source>
         <translation>Publicado bajo la licencia MIT</translation>
     </message>
+    <message>
+        <source>About Parlio</source>
+        <translation>Acerca de Parlio</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
 </context>
 <context>
     <name>MainMenu</name>
@@ -80,6 +92,25 @@
     <message>
         <source>Click OK when you have finished editing the file</source>
         <translation>Haga clic en Aceptar cuando termine de editar el archivo</translation>
+    </message>
+    <message>
+        <source>Text file is larger than 16 MB. Please reset options.</source>
+        <translation>El archivo de texto supera los 16 MB. Por favor, revise las opciones.</translation>
+    </message>
+    <message>
+        <source>Parlio could not change how it starts at login.</source>
+        <translation>Parlio no ha podido cambiar cómo se inicia al entrar.</translation>
+    </message>
+    <message>
+        <source>Menu</source>
+        <translation>Menú</translation>
+    </message>
+</context>
+<context>
+    <name>Menu</name>
+    <message>
+        <source>Menu</source>
+        <translation>Menú</translation>
     </message>
 </context>
 <context>
@@ -140,6 +171,30 @@
         <source>The path is too long: at most 254 bytes.</source>
         <translation>La ruta es demasiado larga: 254 bytes como máximo.</translation>
     </message>
+    <message>
+        <source>Options</source>
+        <translation>Opciones</translation>
+    </message>
+    <message>
+        <source>Browse for the .txt file</source>
+        <translation>Buscar el archivo .txt</translation>
+    </message>
+    <message>
+        <source>Text editor</source>
+        <translation>Editor de texto</translation>
+    </message>
+    <message>
+        <source>Browse for the text editor</source>
+        <translation>Buscar el editor de texto</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Save the options and close</source>
+        <translation>Guardar las opciones y cerrar</translation>
+    </message>
 </context>
 <context>
     <name>TrayMenu</name>
@@ -154,6 +209,26 @@
     <message>
         <source>&amp;About Parlio...</source>
         <translation>&amp;Acerca de Parlio...</translation>
+    </message>
+    <message>
+        <source>&amp;Pause for an Hour</source>
+        <translation>&amp;Pausar una hora</translation>
+    </message>
+    <message>
+        <source>&amp;Resume</source>
+        <translation>&amp;Continuar</translation>
+    </message>
+    <message>
+        <source>Start at &amp;Login</source>
+        <translation>&amp;Iniciar al entrar</translation>
+    </message>
+    <message>
+        <source>Parlio - next quotation at %1</source>
+        <translation>Parlio - próxima cita a las %1</translation>
+    </message>
+    <message>
+        <source>Parlio - paused until %1</source>
+        <translation>Parlio - en pausa hasta las %1</translation>
     </message>
 </context>
 </TS>

@@ -23,6 +23,18 @@
         <source>Released under the MIT licence</source>
         <translation>Publié sous licence MIT</translation>
     </message>
+    <message>
+        <source>About Parlio</source>
+        <translation>À propos de Parlio</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
 </context>
 <context>
     <name>MainMenu</name>
@@ -81,6 +93,25 @@
         <source>Click OK when you have finished editing the file</source>
         <translation>Cliquez sur OK quand vous aurez fini de modifier le fichier</translation>
     </message>
+    <message>
+        <source>Text file is larger than 16 MB. Please reset options.</source>
+        <translation>Le fichier texte dépasse 16 Mo. Veuillez revoir les options.</translation>
+    </message>
+    <message>
+        <source>Parlio could not change how it starts at login.</source>
+        <translation>Parlio n&apos;a pas pu modifier son lancement à l&apos;ouverture de session.</translation>
+    </message>
+    <message>
+        <source>Menu</source>
+        <translation>Menu</translation>
+    </message>
+</context>
+<context>
+    <name>Menu</name>
+    <message>
+        <source>Menu</source>
+        <translation>Menu</translation>
+    </message>
 </context>
 <context>
     <name>Options</name>
@@ -94,7 +125,7 @@
     </message>
     <message>
         <source>How long should the text remain visible ?</source>
-        <translation>Durée d&apos;affichage du texte ?</translation>
+        <translation>Durée d&apos;affichage du texte&#xa0;?</translation>
     </message>
     <message>
         <source>Every</source>
@@ -114,7 +145,7 @@
     </message>
     <message>
         <source>How often should the text appear?</source>
-        <translation>Fréquence d&apos;affichage ?</translation>
+        <translation>Fréquence d&apos;affichage&#xa0;?</translation>
     </message>
     <message>
         <source>Seconds</source>
@@ -138,7 +169,31 @@
     </message>
     <message>
         <source>The path is too long: at most 254 bytes.</source>
-        <translation>Le chemin est trop long : 254 octets au plus.</translation>
+        <translation>Le chemin est trop long&#xa0;: 254 octets au plus.</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Options</translation>
+    </message>
+    <message>
+        <source>Browse for the .txt file</source>
+        <translation>Choisir le fichier .txt</translation>
+    </message>
+    <message>
+        <source>Text editor</source>
+        <translation>Éditeur de texte</translation>
+    </message>
+    <message>
+        <source>Browse for the text editor</source>
+        <translation>Choisir l&apos;éditeur de texte</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Save the options and close</source>
+        <translation>Enregistrer les options et fermer</translation>
     </message>
 </context>
 <context>
@@ -154,6 +209,26 @@
     <message>
         <source>&amp;About Parlio...</source>
         <translation>À &amp;propos de Parlio...</translation>
+    </message>
+    <message>
+        <source>&amp;Pause for an Hour</source>
+        <translation>Pause d&apos;une &amp;heure</translation>
+    </message>
+    <message>
+        <source>&amp;Resume</source>
+        <translation>Repre&amp;ndre</translation>
+    </message>
+    <message>
+        <source>Start at &amp;Login</source>
+        <translation>&amp;Lancer à l&apos;ouverture de session</translation>
+    </message>
+    <message>
+        <source>Parlio - next quotation at %1</source>
+        <translation>Parlio - prochaine citation à %1</translation>
+    </message>
+    <message>
+        <source>Parlio - paused until %1</source>
+        <translation>Parlio - en pause jusqu&apos;à %1</translation>
     </message>
 </context>
 </TS>

@@ -23,6 +23,18 @@
         <source>Released under the MIT licence</source>
         <translation>Лицензия MIT</translation>
     </message>
+    <message>
+        <source>About Parlio</source>
+        <translation>О программе Parlio</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>ОК</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Закрыть</translation>
+    </message>
 </context>
 <context>
     <name>MainMenu</name>
@@ -80,6 +92,25 @@
     <message>
         <source>Click OK when you have finished editing the file</source>
         <translation>Нажмите OK, когда закончите изменять файл</translation>
+    </message>
+    <message>
+        <source>Text file is larger than 16 MB. Please reset options.</source>
+        <translation>Текстовый файл больше 16 МБ. Пожалуйста, проверьте настройки.</translation>
+    </message>
+    <message>
+        <source>Parlio could not change how it starts at login.</source>
+        <translation>Parlio не удалось изменить запуск при входе в систему.</translation>
+    </message>
+    <message>
+        <source>Menu</source>
+        <translation>Меню</translation>
+    </message>
+</context>
+<context>
+    <name>Menu</name>
+    <message>
+        <source>Menu</source>
+        <translation>Меню</translation>
     </message>
 </context>
 <context>
@@ -140,6 +171,30 @@
         <source>The path is too long: at most 254 bytes.</source>
         <translation>Путь слишком длинный: не более 254 байт.</translation>
     </message>
+    <message>
+        <source>Options</source>
+        <translation>Настройки</translation>
+    </message>
+    <message>
+        <source>Browse for the .txt file</source>
+        <translation>Выбрать файл .txt</translation>
+    </message>
+    <message>
+        <source>Text editor</source>
+        <translation>Текстовый редактор</translation>
+    </message>
+    <message>
+        <source>Browse for the text editor</source>
+        <translation>Выбрать текстовый редактор</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>ОК</translation>
+    </message>
+    <message>
+        <source>Save the options and close</source>
+        <translation>Сохранить настройки и закрыть</translation>
+    </message>
 </context>
 <context>
     <name>TrayMenu</name>
@@ -154,6 +209,26 @@
     <message>
         <source>&amp;About Parlio...</source>
         <translation>&amp;О программе Parlio...</translation>
+    </message>
+    <message>
+        <source>&amp;Pause for an Hour</source>
+        <translation>&amp;Пауза на час</translation>
+    </message>
+    <message>
+        <source>&amp;Resume</source>
+        <translation>&amp;Продолжить</translation>
+    </message>
+    <message>
+        <source>Start at &amp;Login</source>
+        <translation>&amp;Запускать при входе в систему</translation>
+    </message>
+    <message>
+        <source>Parlio - next quotation at %1</source>
+        <translation>Parlio - следующая цитата в %1</translation>
+    </message>
+    <message>
+        <source>Parlio - paused until %1</source>
+        <translation>Parlio - пауза до %1</translation>
     </message>
 </context>
 </TS>

@@ -51,6 +51,13 @@ inline constexpr std::string_view kPlainMenuButtonCaption = "ABOUT95";
 inline constexpr std::string_view kTrayRestore = PARLIO_TRANSLATABLE("TrayMenu", "&Restore");
 inline constexpr std::string_view kTrayExit = PARLIO_TRANSLATABLE("TrayMenu", "&Exit");
 inline constexpr std::string_view kTrayAbout = PARLIO_TRANSLATABLE("TrayMenu", "&About Parlio...");
+inline constexpr std::string_view kTrayPause =
+    PARLIO_TRANSLATABLE("TrayMenu", "&Pause for an Hour");
+inline constexpr std::string_view kTrayResume = PARLIO_TRANSLATABLE("TrayMenu", "&Resume");
+inline constexpr std::string_view kTrayStartAtLogin =
+    PARLIO_TRANSLATABLE("TrayMenu", "Start at &Login");
+inline constexpr std::string_view kStartAtLoginFailed =
+    PARLIO_TRANSLATABLE("MainWindow", "Parlio could not change how it starts at login.");
 inline constexpr std::string_view kEditFileCaption = PARLIO_TRANSLATABLE("MainWindow", "Edit File");
 inline constexpr std::string_view kEditDoneMessage =
     PARLIO_TRANSLATABLE("MainWindow", "Click OK when you have finished editing the file");

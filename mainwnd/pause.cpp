@@ -2,10 +2,17 @@
 
 namespace parlio {
 
+std::string_view TrayTipPattern(NextEvent::Kind kind) {
+    return kind == NextEvent::Kind::Quotation
+               ? PARLIO_TRANSLATABLE("TrayMenu", "Parlio - next quotation at %1")
+               : PARLIO_TRANSLATABLE("TrayMenu", "Parlio - paused until %1");
+}
+
 std::string TrayTipText(NextEvent::Kind kind, std::string_view time) {
-    const std::string_view lead = kind == NextEvent::Kind::Quotation ? "Parlio - next quotation at "
-                                                                     : "Parlio - paused until ";
-    return std::string(lead) + std::string(time);
+    std::string text(TrayTipPattern(kind));
+    const std::size_t at = text.find("%1");
+    text.replace(at, 2, time);
+    return text;
 }
 
 AppearancePause::AppearancePause(Timers& timers, std::function<void()> restartClock)

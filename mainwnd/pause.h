@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "i18n/translatable.h"
 #include "platform/desktop_services.h"
 
 namespace parlio {
@@ -23,6 +24,8 @@ struct NextEvent {
 // The tray icon's tip for what comes next at time (in the locale's short form): "Parlio - next
 // quotation at 14:20" or "Parlio - paused until 15:05".
 std::string TrayTipText(NextEvent::Kind kind, std::string_view time);
+// The tip's English text for kind, with %1 where the time goes, for the translations.
+std::string_view TrayTipPattern(NextEvent::Kind kind);
 
 // An hour without appearances, on its own timer. While it lasts the appearance clock stands;
 // when the hour is over or the user resumes, restartClock starts it afresh.

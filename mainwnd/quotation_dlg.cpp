@@ -38,11 +38,6 @@ QString Text(std::string_view text) {
     return QString::fromUtf8(text.data(), text.size());
 }
 
-constexpr std::string_view kTrayPause = "&Pause for an Hour";
-constexpr std::string_view kTrayResume = "&Resume";
-constexpr std::string_view kTrayStartAtLogin = "Start at &Login";
-constexpr std::string_view kStartAtLoginFailed = "Parlio could not change how it starts at login.";
-
 QIcon ProgramIcon() {
     QIcon icon;
     // The larger sizes serve screens of a higher device pixel ratio.
@@ -115,9 +110,10 @@ CQuotationDlg::CQuotationDlg(QuotationServices services)
 
     m_trayMenu.addAction(Translated("TrayMenu", kTrayRestore), this, [this] { OnRestore(); });
     // Restore, Pause for an Hour (Resume while paused), Start at Login, Exit, then About.
-    m_pauseAction = m_trayMenu.addAction(Text(kTrayPause), this, [this] { OnPauseOrResume(); });
+    m_pauseAction = m_trayMenu.addAction(Translated("TrayMenu", kTrayPause), this,
+                                         [this] { OnPauseOrResume(); });
     if (m_services.autostart != nullptr) {
-        m_startAtLoginAction = m_trayMenu.addAction(Text(kTrayStartAtLogin));
+        m_startAtLoginAction = m_trayMenu.addAction(Translated("TrayMenu", kTrayStartAtLogin));
         m_startAtLoginAction->setCheckable(true);
         connect(m_startAtLoginAction, &QAction::triggered, this, &CQuotationDlg::OnStartAtLogin);
     }
@@ -133,7 +129,7 @@ CQuotationDlg::CQuotationDlg(QuotationServices services)
     m_cycle.SetNextListener([this](const NextEvent& next) {
         const QTime at = QDateTime::currentDateTime().addMSecs(next.inMs).time();
         const QString time = QLocale().toString(at, QLocale::ShortFormat);
-        m_tray->SetToolTip(QString::fromStdString(TrayTipText(next.kind, time.toStdString())));
+        m_tray->SetToolTip(Translated("TrayMenu", TrayTipPattern(next.kind)).arg(time));
     });
 }
 
@@ -142,14 +138,16 @@ void CQuotationDlg::OnPauseOrResume() {
         m_cycle.OnResume();
     else
         m_cycle.OnPause();
-    m_pauseAction->setText(Text(m_cycle.paused() ? kTrayResume : kTrayPause));
+    m_pauseAction->setText(Translated("TrayMenu", m_cycle.paused() ? kTrayResume : kTrayPause));
 }
 
 void CQuotationDlg::OnStartAtLogin(bool checked) {
     std::string error;
     if (!m_services.autostart->SetEnabled(checked, error))
-        Message(Text(kAppName), Text(kStartAtLoginFailed) + QStringLiteral("\n\n") + Local(error),
-                QMessageBox::Warning);
+        Message(
+            Text(kAppName),
+            Translated("MainWindow", kStartAtLoginFailed) + QStringLiteral("\n\n") + Local(error),
+            QMessageBox::Warning);
     m_startAtLoginAction->setChecked(m_services.autostart->IsEnabled());
 }
 
@@ -211,7 +209,7 @@ bool CQuotationDlg::DisplayQuotation() {
             Message(Text(kAppName), Translated("MainWindow", kEmptyFileMessage));
             return false;
         case DisplayOutcome::Status::TooLarge:
-            Message(Text(kAppName), Text(kTooLargeFileMessage));
+            Message(Text(kAppName), Translated("MainWindow", kTooLargeFileMessage));
             return false;
         case DisplayOutcome::Status::Shown:
             break;
