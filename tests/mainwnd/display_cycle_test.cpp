@@ -38,7 +38,9 @@ struct Recorder : Timers, Tone, TrayIcon, QuotationWindow, MenuState {
     void EndRun() override { log.push_back("end"); }
     bool IsOpen() const override { return menuOpen; }
 
-    static std::string Name(int id) { return id == IDT_CLOCK ? "clock" : "remain"; }
+    static std::string Name(int id) {
+        return id == IDT_CLOCK ? "clock" : id == IDT_PAUSE ? "pause" : "remain";
+    }
     std::vector<std::string> Take() { return std::exchange(log, {}); }
 };
 
@@ -115,7 +117,7 @@ TEST_F(DisplayCycleTest, CommandsFollowTheirTimerRules) {
 
 TEST_F(DisplayCycleTest, ExitRemovesTheIconStopsTheTimersAndEnds) {
     cycle.OnExit();
-    EXPECT_EQ(host.Take(), (Log{"tray remove", "kill clock", "kill remain", "end"}));
+    EXPECT_EQ(host.Take(), (Log{"tray remove", "kill clock", "kill remain", "kill pause", "end"}));
     EXPECT_EQ(cycle.phase(), Phase::Ended);
     cycle.OnTimer(IDT_CLOCK);
     EXPECT_TRUE(host.log.empty()) << "a timer already queued changes nothing after the end";
