@@ -1,13 +1,13 @@
 #include "app/quotation_app.h"
 
 #include <QScreen>
-#include <memory>
 #include <cstdlib>
+#include <memory>
 
 #include "app/single_instance.h"
-#include "app/user_quotation_copy.h"
 #include "platform/autostart.h"
 #include "app/ui_language.h"
+#include "app/user_quotation_copy.h"
 #include "dialogs/skin.h"
 #include "engine/quotation_engine.h"
 #include "i18n/translations.h"
@@ -61,17 +61,19 @@ int CQuotationApp::InitInstance() {
         fullscreen = std::make_unique<X11FullscreenWatcher>();
     else
         fullscreen = std::make_unique<NoFullscreenWatcher>();
+    const std::string programPath = OwnProgramPath();
     XdgAutostart autostart(AutostartFolder([](const char* name) { return std::getenv(name); }),
-                           OwnProgramPath());
-    CQuotationDlg window(QuotationServices{.profile = profile,
-                                           .clock = clock,
-                                           .tone = tone,
-                                           .processes = processes,
-                                           .programPath = OwnProgramPath(),
-                                           .defaultQuotationFile = UserCopyMaker(OwnProgramPath()),
-                                           .openFile = OpenRegularFile,
-                                           .autostart = &autostart,
-                                           .fullscreen = fullscreen.get()});
+                           programPath);
+    CQuotationDlg window(QuotationServices{
+        .profile = profile,
+        .clock = clock,
+        .tone = tone,
+        .processes = processes,
+        .programPath = programPath,
+        .defaultQuotationFile = UserCopyMaker(programPath),
+        .openFile = OpenRegularFile,
+        .autostart = &autostart,
+        .fullscreen = fullscreen.get()});
     // The running copy comes forward when its window is visible, and where no tray holds it, is
     // restored first.
     connect(&instance, &SingleInstance::activationRequested, &window,

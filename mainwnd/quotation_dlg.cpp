@@ -4,8 +4,8 @@
 #include <QCloseEvent>
 #include <QDesktopServices>
 #include <QGuiApplication>
-#include <QApplication>
 #include <QDateTime>
+#include <QApplication>
 #include <QKeyEvent>
 #include <QLocale>
 #include <QPainter>

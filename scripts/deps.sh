@@ -15,8 +15,8 @@ test_packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth openbox tint2 xdotool xclip x11-utils imagemagick libx11-dev
   pulseaudio pulseaudio-utils python3
-  desktop-file-utils appstream
   clang-14 libclang-rt-14-dev
+  desktop-file-utils appstream
   qt6-svg-dev
   sway grim
 )
