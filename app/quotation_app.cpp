@@ -5,13 +5,13 @@
 #include <memory>
 
 #include "app/single_instance.h"
-#include "platform/autostart.h"
 #include "app/ui_language.h"
 #include "app/user_quotation_copy.h"
 #include "dialogs/skin.h"
 #include "engine/quotation_engine.h"
 #include "i18n/translations.h"
 #include "mainwnd/quotation_dlg.h"
+#include "platform/autostart.h"
 #include "platform/fullscreen_watcher.h"
 #include "platform/ini_profile_store.h"
 #include "platform/platform_choice.h"
@@ -64,16 +64,15 @@ int CQuotationApp::InitInstance() {
     const std::string programPath = OwnProgramPath();
     XdgAutostart autostart(AutostartFolder([](const char* name) { return std::getenv(name); }),
                            programPath);
-    CQuotationDlg window(QuotationServices{
-        .profile = profile,
-        .clock = clock,
-        .tone = tone,
-        .processes = processes,
-        .programPath = programPath,
-        .defaultQuotationFile = UserCopyMaker(programPath),
-        .openFile = OpenRegularFile,
-        .autostart = &autostart,
-        .fullscreen = fullscreen.get()});
+    CQuotationDlg window(QuotationServices{.profile = profile,
+                                           .clock = clock,
+                                           .tone = tone,
+                                           .processes = processes,
+                                           .programPath = programPath,
+                                           .defaultQuotationFile = UserCopyMaker(programPath),
+                                           .openFile = OpenRegularFile,
+                                           .autostart = &autostart,
+                                           .fullscreen = fullscreen.get()});
     // The running copy comes forward when its window is visible, and where no tray holds it, is
     // restored first.
     connect(&instance, &SingleInstance::activationRequested, &window,

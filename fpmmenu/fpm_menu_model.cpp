@@ -25,9 +25,11 @@ char32_t MnemonicOf(std::string_view text) {
     // One UTF-8 character: its lead byte says how many continuation bytes follow. A broken
     // sequence gives its first byte, which no typed character matches.
     const auto lead = static_cast<unsigned char>(text[amp + 1]);
-    const int extra = lead < 0x80 ? 0 : (lead >> 5) == 0x6 ? 1 : (lead >> 4) == 0xE ? 2
-                                    : (lead >> 3) == 0x1E  ? 3
-                                                           : -1;
+    const int extra = lead < 0x80           ? 0
+                      : (lead >> 5) == 0x6  ? 1
+                      : (lead >> 4) == 0xE  ? 2
+                      : (lead >> 3) == 0x1E ? 3
+                                            : -1;
     if (extra < 0 || amp + 1 + static_cast<std::size_t>(extra) >= text.size() + (extra == 0)) {
         return lead;
     }

@@ -1,11 +1,11 @@
 #include "mainwnd/quotation_dlg.h"
 
+#include <QApplication>
 #include <QClipboard>
 #include <QCloseEvent>
+#include <QDateTime>
 #include <QDesktopServices>
 #include <QGuiApplication>
-#include <QDateTime>
-#include <QApplication>
 #include <QKeyEvent>
 #include <QLocale>
 #include <QPainter>
@@ -22,9 +22,9 @@
 #include "mainwnd/pause.h"
 #include "mainwnd/quotation_face.h"
 #include "platform/command_words.h"
+#include "platform/platform_choice.h"
 #include "platform/posix_file.h"
 #include "platform/program_data.h"
-#include "platform/platform_choice.h"
 #include "platform/qt_tray_icon.h"
 
 namespace parlio {
@@ -220,9 +220,9 @@ bool CQuotationDlg::DisplayQuotation() {
     m_strQuotation = outcome.text;
     const QString text = Local(m_strQuotation);
     // A text too long for the area in the font its length chose is shown smaller, never cut.
-    m_quoteText->setFont(QuotationFaceThatFits(
-        outcome.font == QuotationFont::Large ? m_fontLarge : m_fontSmall,
-        DescribeFont(outcome.font).cellHeight, text, area.size()));
+    m_quoteText->setFont(
+        QuotationFaceThatFits(outcome.font == QuotationFont::Large ? m_fontLarge : m_fontSmall,
+                              DescribeFont(outcome.font).cellHeight, text, area.size()));
     m_quoteText->setGeometry(area);
     m_quoteText->raise();
     m_quoteText->show();
@@ -264,8 +264,8 @@ void CQuotationDlg::OnHelpContents() {
     m_cycle.KillBoth();
     // The help lies with the program's other data: share/parlio, or beside it in a build folder;
     // the page in the user's language when there is one, else the English page.
-    const QString path = Local(
-        HelpPathFor(ProgramDataFolder(m_services.programPath), m_services.uiLanguage, IsRegularFile));
+    const QString path = Local(HelpPathFor(ProgramDataFolder(m_services.programPath),
+                                           m_services.uiLanguage, IsRegularFile));
     m_services.openHelp(path);
     m_cycle.StartBoth();
 }

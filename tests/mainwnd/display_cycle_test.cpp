@@ -77,7 +77,8 @@ TEST_F(DisplayCycleTest, HideTimerHidesToTheTrayUnlessTheMenuIsOpen) {
     host.menuOpen = false;
     cycle.OnRestore();
     cycle.OnTimer(IDT_REMAIN);
-    EXPECT_EQ(host.Take(), (Log{"show active", "set remain 1500", "kill remain", "hide", "tray add"}));
+    EXPECT_EQ(host.Take(),
+              (Log{"show active", "set remain 1500", "kill remain", "hide", "tray add"}));
     EXPECT_EQ(cycle.phase(), Phase::Hidden);
 }
 

@@ -17,8 +17,7 @@ TEST(ProgramData, InstalledInShareParlioElseBesideTheProgram) {
 
     // Installed: <prefix>/bin/parlio finds <prefix>/share/parlio/.
     EXPECT_EQ(ProgramDataFolder(root + "/usr/bin/parlio"), root + "/usr/share/parlio/");
-    EXPECT_EQ(ShippedSamplePath(root + "/usr/bin/parlio"),
-              root + "/usr/share/parlio/Parlios.txt");
+    EXPECT_EQ(ShippedSamplePath(root + "/usr/bin/parlio"), root + "/usr/share/parlio/Parlios.txt");
     // In a build folder (no share/parlio above it) the data lie beside the program.
     EXPECT_EQ(ProgramDataFolder(root + "/build/parlio"), root + "/build/");
     // A bare name has no folder to look in.
