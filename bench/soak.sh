@@ -6,7 +6,7 @@
 # Environment: CLOCK_MS (default 2000), REMAIN_MS (default 1000), SAMPLE_SECONDS (default 30),
 #              GROWTH_KIB (default 1024: the most the memory may grow and still count as flat).
 #
-# Needs Xvfb, openbox, tint2 and xdotool. Parlio runs with a fresh HOME, XDG_CONFIG_HOME and
+# Needs Xvfb, openbox, tint2 and xdotool. Parlio runs with a fresh HOME, XDG_CONFIG_HOME, XDG_DATA_HOME and
 # XDG_RUNTIME_DIR, a quotation file of 5,000 lines shown in file order (so the profile's
 # LastDisplayed counts the appearances) and no sound server (the tone is tried and fails fast).
 
@@ -83,7 +83,7 @@ done >"$home/quotes.txt"
 printf '[Parlio]\r\nFilePath2=%s\r\nClockInterval=%s\r\nRemainMaximizedInterval=%s\r\nReadSequential=1\r\nTurnOffBeep=0\r\nLastDisplayed=0\r\n' \
     "$home/quotes.txt" "$CLOCK_MS" "$REMAIN_MS" >"$home/config/parlio/parlio.ini"
 
-HOME="$home" XDG_CONFIG_HOME="$home/config" XDG_RUNTIME_DIR="$home/runtime" \
+HOME="$home" XDG_CONFIG_HOME="$home/config" XDG_DATA_HOME="$home/data" XDG_RUNTIME_DIR="$home/runtime" \
     PULSE_SERVER="unix:$home/no-sound-server" "$PARLIO" >"$home/out.log" 2>&1 &
 PARLIO_PID=$!
 wait_for window_visible || { echo "Parlio never appeared" >&2; cat "$home/out.log" >&2; exit 1; }

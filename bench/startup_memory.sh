@@ -7,7 +7,7 @@
 # Environment: RUNS (default 5), HIDDEN_SECONDS (default 10).
 #
 # Needs Xvfb, openbox, tint2 and xdotool. Every program starts with a fresh HOME,
-# XDG_CONFIG_HOME and XDG_RUNTIME_DIR, so no earlier profile or running copy can change a run.
+# XDG_CONFIG_HOME, XDG_DATA_HOME and XDG_RUNTIME_DIR, so no earlier profile or running copy can change a run.
 
 set -euo pipefail
 
@@ -93,7 +93,7 @@ fresh_home() {
 # Starts a program with its own fresh home; PROGRAM_PID is its process.
 launch() {
     local home=$1 program=$2
-    HOME="$home" XDG_CONFIG_HOME="$home/config" XDG_RUNTIME_DIR="$home/runtime" \
+    HOME="$home" XDG_CONFIG_HOME="$home/config" XDG_DATA_HOME="$home/data" XDG_RUNTIME_DIR="$home/runtime" \
         "$program" >"$home/out.log" 2>&1 &
     PROGRAM_PID=$!
 }
