@@ -106,7 +106,8 @@ class SwaySession {
     std::unique_ptr<Process> m_sway;
 };
 
-// A user's own folders and a short cycle: shown 8 s at start, then every 10 s for 4 s.
+// A user's own folders and a short cycle: shown 8 s at start, then every 16 s for 4 s, so that the
+// window stays hidden for 8 s, long enough to be seen gone however loaded the machine.
 class ParlioHome {
   public:
     ParlioHome() {
@@ -117,7 +118,7 @@ class ParlioHome {
         std::ofstream(m_home + "/quotes.txt") << "Alpha\r\nBeta\r\nGamma\r\n";
         std::ofstream(m_home + "/config/parlio/parlio.ini")
             << "[Parlio]\nFilePath2=" << m_home
-            << "/quotes.txt\nClockInterval=10000\nRemainMaximizedInterval=4000\n"
+            << "/quotes.txt\nClockInterval=16000\nRemainMaximizedInterval=4000\n"
                "ReadSequential=1\nTurnOffBeep=1\n";
     }
     ~ParlioHome() { std::filesystem::remove_all(m_home); }
@@ -150,10 +151,12 @@ TEST(WaylandE2E, WithoutXItRunsOnWaylandHidesAndComesBackThenExits) {
 
     // Hidden, not minimised: the compositor no longer has the window at all.
     ASSERT_TRUE(WaitUntil([&] { return sway.ShownWindows(parlio.pid()) == 0; }, 10000));
-    EXPECT_NE(sway.ColourAt(640, 360).find(kBackground), std::string::npos);
+    EXPECT_TRUE(WaitUntil(
+        [&] { return sway.ColourAt(640, 360).find(kBackground) != std::string::npos; }, 4000))
+        << "the output shows the background again";
 
     // The next appearance shows it again.
-    ASSERT_TRUE(WaitUntil([&] { return sway.ShownWindows(parlio.pid()) == 1; }, 10000));
+    ASSERT_TRUE(WaitUntil([&] { return sway.ShownWindows(parlio.pid()) == 1; }, 20000));
     EXPECT_TRUE(WaitUntil(
         [&] { return sway.ColourAt(640, 360).find(kBackground) == std::string::npos; }, 2000));
 
