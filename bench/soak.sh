@@ -31,48 +31,21 @@ done
 [[ $MINUTES =~ ^[0-9]+$ ]] && ((MINUTES > 0)) || { echo "minutes: a whole number above 0" >&2; exit 2; }
 
 WORK=$(mktemp -d /tmp/parlio-soak-XXXXXX)
-SESSION_PIDS=()
 PARLIO_PID=
 
 cleanup() {
     [[ -n $PARLIO_PID ]] && kill "$PARLIO_PID" 2>/dev/null
-    local pid
-    for pid in "${SESSION_PIDS[@]}"; do
-        kill "$pid" 2>/dev/null || true
-    done
-    wait 2>/dev/null || true
+    stop_session
     rm -rf "$WORK"
 }
 trap cleanup EXIT
+# shellcheck source=bench/x_session.sh
+source "$BENCH_DIR/x_session.sh"
 
 now_s() { date +%s; }
-
-wait_for() {
-    local deadline=$(($(now_s) + LIMIT_SECONDS))
-    until "$@"; do
-        (($(now_s) < deadline)) || return 1
-        sleep 0.05
-    done
-}
-
-display_known() { [[ -s $WORK/displayfd ]]; }
-wm_ready() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
-tray_ready() { xdotool search --classname '^tint2$' >/dev/null 2>&1; }
 window_visible() { xdotool search --onlyvisible --pid "$PARLIO_PID" --name '^Parlio$' >/dev/null 2>&1; }
 
-# A private Xvfb on a free display, with a window manager and a panel that holds tray icons.
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$WORK/displayfd" 2>"$WORK/xvfb.log" &
-SESSION_PIDS+=($!)
-wait_for display_known || { echo "Xvfb did not start" >&2; exit 1; }
-DISPLAY=":$(head -n1 "$WORK/displayfd")"
-export DISPLAY
-mkdir -p "$WORK/session-home"
-HOME="$WORK/session-home" openbox >"$WORK/openbox.log" 2>&1 &
-SESSION_PIDS+=($!)
-wait_for wm_ready || { echo "openbox did not start" >&2; exit 1; }
-HOME="$WORK/session-home" tint2 >"$WORK/tint2.log" 2>&1 &
-SESSION_PIDS+=($!)
-wait_for tray_ready || { echo "tint2 did not start" >&2; exit 1; }
+start_session
 
 home="$WORK/home"
 mkdir -p "$home/config/parlio" "$home/runtime"

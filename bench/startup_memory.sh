@@ -31,52 +31,19 @@ for program in "$PARLIO" "$MINIMAL"; do
 done
 
 WORK=$(mktemp -d /tmp/parlio-startup-XXXXXX)
-SESSION_PIDS=()
 PROGRAM_PID=
 
 cleanup() {
     [[ -n $PROGRAM_PID ]] && kill "$PROGRAM_PID" 2>/dev/null
-    local pid
-    for pid in "${SESSION_PIDS[@]}"; do
-        kill "$pid" 2>/dev/null || true
-    done
-    wait 2>/dev/null || true
+    stop_session
     rm -rf "$WORK"
 }
 trap cleanup EXIT
-
-now_ns() { date +%s%N; }
-
-# Waits, looking every few milliseconds, until `condition` succeeds; fails after the limit.
-wait_for() {
-    local deadline=$(($(now_ns) + LIMIT_SECONDS * 1000000000))
-    until "$@"; do
-        (($(now_ns) < deadline)) || return 1
-        sleep "$POLL_SECONDS"
-    done
-}
+# shellcheck source=bench/x_session.sh
+source "$BENCH_DIR/x_session.sh"
 
 window_visible() { xdotool search --onlyvisible --name "^$1\$" >/dev/null 2>&1; }
 window_gone() { ! window_visible "$1"; }
-tray_ready() { xdotool search --classname '^tint2$' >/dev/null 2>&1; }
-wm_ready() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
-display_known() { [[ -s $WORK/displayfd ]]; }
-
-# A private Xvfb on a free display, with a window manager and a panel that holds tray icons.
-start_session() {
-    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$WORK/displayfd" 2>"$WORK/xvfb.log" &
-    SESSION_PIDS+=($!)
-    wait_for display_known || { echo "Xvfb did not start" >&2; exit 1; }
-    DISPLAY=":$(head -n1 "$WORK/displayfd")"
-    export DISPLAY
-    mkdir -p "$WORK/session-home"
-    HOME="$WORK/session-home" openbox >"$WORK/openbox.log" 2>&1 &
-    SESSION_PIDS+=($!)
-    wait_for wm_ready || { echo "openbox did not start" >&2; exit 1; }
-    HOME="$WORK/session-home" tint2 >"$WORK/tint2.log" 2>&1 &
-    SESSION_PIDS+=($!)
-    wait_for tray_ready || { echo "tint2 did not start" >&2; exit 1; }
-}
 
 # A fresh home for one start; Parlio's profile goes into it with the given timings.
 fresh_home() {
