@@ -19,6 +19,7 @@ test_packages=(
   desktop-file-utils appstream
   qt6-svg-dev
   sway grim
+  locales dbus at-spi2-core python3-gi gir1.2-atspi-2.0
 )
 
 packages=("${run_packages[@]}")
@@ -28,11 +29,30 @@ missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'ok installed' || missing+=("$p")
 done
-[ ${#missing[@]} -eq 0 ] && exit 0
-
-echo "Installing: ${missing[*]}"
 sudo=""
 [ "$(id -u)" -eq 0 ] || sudo="sudo"
-export DEBIAN_FRONTEND=noninteractive
-$sudo apt-get update -qq
-$sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
+
+if [ ${#missing[@]} -gt 0 ]; then
+  echo "Installing: ${missing[*]}"
+  export DEBIAN_FRONTEND=noninteractive
+  $sudo apt-get update -qq
+  $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
+fi
+
+# The tests run the program in German and Russian: their locales are generated once, listed in
+# /etc/locale.gen so that a later locale-gen keeps them.
+if [ "${1:-run}" = test ]; then
+  new_locales=()
+  for l in de_DE ru_RU; do
+    locale -a 2>/dev/null | grep -x "$l.utf8" >/dev/null || new_locales+=("$l")
+  done
+  if [ ${#new_locales[@]} -gt 0 ]; then
+    echo "Generating locales: ${new_locales[*]}"
+    for l in "${new_locales[@]}"; do
+      $sudo sed -i "s/^# *\($l\.UTF-8 UTF-8\)\$/\1/" /etc/locale.gen
+      grep -qx "$l.UTF-8 UTF-8" /etc/locale.gen ||
+        echo "$l.UTF-8 UTF-8" | $sudo tee -a /etc/locale.gen >/dev/null
+    done
+    $sudo locale-gen --keep-existing
+  fi
+fi
