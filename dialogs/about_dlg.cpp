@@ -2,12 +2,41 @@
 
 #include <QCoreApplication>
 #include <QPainter>
+#include <QRawFont>
 #include <QStringList>
+#include <algorithm>
 
 #include "dialogs/about_text.h"
 #include "i18n/translations.h"
 
 namespace parlio {
+
+QFont AboutFace(const QStringList& lines) {
+    QFont own =
+        FontWithCellHeight(QStringLiteral("Garamond"), kAboutTextCellHeight, kAboutTextWeight);
+    const QRawFont raw = QRawFont::fromFont(own);
+    const auto whole = [&raw](const QString& line) {
+        const QList<uint> letters = line.toUcs4();
+        return std::all_of(letters.begin(), letters.end(),
+                           [&raw](uint letter) { return raw.supportsCharacter(letter); });
+    };
+    if (raw.isValid() && std::all_of(lines.begin(), lines.end(), whole)) {
+        return own;
+    }
+    QFont regular(QStringLiteral("EB Garamond"));
+    regular.setStyleName(QStringLiteral("12 Regular"));
+    // A bold weight asked of a regular face has the font engine thicken its strokes.
+    regular.setWeight(QFont::Bold);
+    return FontWithCellHeight(regular, kAboutTextCellHeight);
+}
+
+QStringList AboutLines() {
+    QStringList lines;
+    for (const AboutLine& line : kAboutLines) {
+        lines.append(Translated("About", line.text));
+    }
+    return lines;
+}
 
 CAboutDlg::CAboutDlg(QWidget* parent, const ImageLookup& lookup)
     : SkinnedDialog(parent, QStringLiteral("IDB_ABOUT_BACKGROUND"),
@@ -23,10 +52,7 @@ CAboutDlg::CAboutDlg(QWidget* parent, const ImageLookup& lookup)
 
     // The lines are painted, not controls, so a screen reader hears them as the box's
     // description; the button's caption only names its image.
-    QStringList lines;
-    for (const AboutLine& line : kAboutLines) {
-        lines.append(Translated("About", line.text));
-    }
+    const QStringList lines = AboutLines();
     setAccessibleName(QCoreApplication::translate("About", "About Parlio"));
     setAccessibleDescription(lines.join(QLatin1Char('\n')));
     m_btnOK->setAccessibleName(QCoreApplication::translate("About", "OK"));
@@ -35,13 +61,14 @@ CAboutDlg::CAboutDlg(QWidget* parent, const ImageLookup& lookup)
 
 void CAboutDlg::PaintOver(QPainter& painter) {
     // Each line is one line of text, left-aligned, its cell's top-left corner at (50, y).
-    painter.setFont(
-        FontWithCellHeight(QStringLiteral("Garamond"), kAboutTextCellHeight, kAboutTextWeight));
+    const QStringList lines = AboutLines();
+    painter.setFont(AboutFace(lines));
     painter.setPen(Qt::black);
     const int flags = Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine;
-    for (const AboutLine& line : kAboutLines) {
-        const QString text = Translated("About", line.text);
-        const QRect bounds = painter.boundingRect(QRect(kAboutTextLeft, line.y, 0, 0), flags, text);
+    for (std::size_t i = 0; i < kAboutLines.size(); ++i) {
+        const QString& text = lines[static_cast<qsizetype>(i)];
+        const QRect bounds =
+            painter.boundingRect(QRect(kAboutTextLeft, kAboutLines[i].y, 0, 0), flags, text);
         painter.drawText(bounds, flags, text);
     }
 }
