@@ -2,10 +2,15 @@
 
 #include <QCommandLineOption>
 #include <QCommandLineParser>
+#include <QCoreApplication>
 #include <array>
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 #include <string_view>
+
+#include "app/ui_language.h"
+#include "i18n/translations.h"
 
 namespace parlio {
 namespace {
@@ -37,12 +42,16 @@ CommandLineOutcome ParseCommandLine(const QStringList& arguments, const std::str
     QCommandLineParser parser;
     // "-platform xcb" is one option, as the toolkit reads it, not six letters.
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-    parser.setApplicationDescription(
-        QStringLiteral("Shows a quotation from your own file from time to time, from the tray."));
-    const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
-                                  QStringLiteral("Show this help and exit."));
-    const QCommandLineOption showVersion({QStringLiteral("v"), QStringLiteral("version")},
-                                         QStringLiteral("Show the version and exit."));
+    // The program's own texts are translated in the context "CommandLine"; the parser's headings
+    // ("Usage:", "Options:") and its complaints come from Qt's translations.
+    parser.setApplicationDescription(QCoreApplication::translate(
+        "CommandLine", "Shows a quotation from your own file from time to time, from the tray."));
+    const QCommandLineOption help(
+        {QStringLiteral("h"), QStringLiteral("help")},
+        QCoreApplication::translate("CommandLine", "Show this help and exit."));
+    const QCommandLineOption showVersion(
+        {QStringLiteral("v"), QStringLiteral("version")},
+        QCoreApplication::translate("CommandLine", "Show the version and exit."));
     parser.addOption(help);
     parser.addOption(showVersion);
     for (const char* name : kToolkitOptionsWithValue) {
@@ -68,7 +77,8 @@ CommandLineOutcome ParseCommandLine(const QStringList& arguments, const std::str
     const bool parsed = parser.parse(arguments.isEmpty() ? QStringList{QString()} : arguments);
     if (!parsed || !parser.positionalArguments().isEmpty()) {
         const QString problem =
-            parsed ? QStringLiteral("Unknown argument '%1'.").arg(parser.positionalArguments()[0])
+            parsed ? QCoreApplication::translate("CommandLine", "Unknown argument '%1'.")
+                         .arg(parser.positionalArguments()[0])
                    : parser.errorText();
         outcome.run = false;
         outcome.exitCode = kExitBadUsage;
@@ -105,7 +115,18 @@ std::optional<int> EndBeforeWindows(int argc, char** argv) {
     QStringList arguments;
     for (int i = 0; i < argc; ++i)
         arguments << QString::fromLocal8Bit(argv[i]);
-    const CommandLineOutcome outcome = ParseCommandLine(arguments, PARLIO_VERSION);
+    CommandLineOutcome outcome = ParseCommandLine(arguments, PARLIO_VERSION);
+    if (!outcome.run) {
+        // The answer is given in the user's language. Translations need an application object;
+        // a plain one, made only when the program ends here, needs no display. It is named
+        // after the program, whose name the parser then writes into the usage line.
+        int appArgc = 1;
+        std::string appName(kProgram);
+        char* appArgv[] = {appName.data(), nullptr};
+        QCoreApplication app(appArgc, appArgv);
+        InstallTranslations(app, ChooseUiLanguage(LocaleEnvironmentOfProcess()));
+        outcome = ParseCommandLine(arguments, PARLIO_VERSION);
+    }
     std::fputs(outcome.out.c_str(), stdout);
     std::fputs(outcome.err.c_str(), stderr);
     if (!outcome.run)

@@ -37,6 +37,25 @@
     </message>
 </context>
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>Shows a quotation from your own file from time to time, from the tray.</source>
+        <translation>Zeigt ab und zu ein Zitat aus Ihrer eigenen Datei und wartet dazwischen im Infobereich.</translation>
+    </message>
+    <message>
+        <source>Show this help and exit.</source>
+        <translation>Diese Hilfe zeigen und beenden.</translation>
+    </message>
+    <message>
+        <source>Show the version and exit.</source>
+        <translation>Die Version zeigen und beenden.</translation>
+    </message>
+    <message>
+        <source>Unknown argument &apos;%1&apos;.</source>
+        <translation>Unbekanntes Argument &apos;%1&apos;.</translation>
+    </message>
+</context>
+<context>
     <name>MainMenu</name>
     <message>
         <source>&amp;Another one    Ctrl+A</source>

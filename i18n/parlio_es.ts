@@ -13,7 +13,7 @@
     </message>
     <message>
         <source>Report bugs on the project&apos;s issue tracker</source>
-        <translation>Informe de fallos en el gestor del proyecto</translation>
+        <translation>Notifique los fallos en el gestor del proyecto</translation>
     </message>
     <message>
         <source>Artwork drawn by the Parlio authors</source>
@@ -34,6 +34,25 @@
     <message>
         <source>Close</source>
         <translation>Cerrar</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>Shows a quotation from your own file from time to time, from the tray.</source>
+        <translation>Muestra de vez en cuando una cita de su propio archivo, desde el área de notificación.</translation>
+    </message>
+    <message>
+        <source>Show this help and exit.</source>
+        <translation>Mostrar esta ayuda y salir.</translation>
+    </message>
+    <message>
+        <source>Show the version and exit.</source>
+        <translation>Mostrar la versión y salir.</translation>
+    </message>
+    <message>
+        <source>Unknown argument &apos;%1&apos;.</source>
+        <translation>Argumento desconocido «%1».</translation>
     </message>
 </context>
 <context>
@@ -99,7 +118,7 @@
     </message>
     <message>
         <source>Parlio could not change how it starts at login.</source>
-        <translation>Parlio no ha podido cambiar cómo se inicia al entrar.</translation>
+        <translation>Parlio no ha podido cambiar si se abre al iniciar sesión.</translation>
     </message>
     <message>
         <source>Menu</source>

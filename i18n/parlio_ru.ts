@@ -13,7 +13,7 @@
     </message>
     <message>
         <source>Report bugs on the project&apos;s issue tracker</source>
-        <translation>Ошибки — в трекер проекта</translation>
+        <translation>Сообщайте об ошибках в трекере проекта</translation>
     </message>
     <message>
         <source>Artwork drawn by the Parlio authors</source>
@@ -21,7 +21,7 @@
     </message>
     <message>
         <source>Released under the MIT licence</source>
-        <translation>Лицензия MIT</translation>
+        <translation>Распространяется по лицензии MIT</translation>
     </message>
     <message>
         <source>About Parlio</source>
@@ -34,6 +34,25 @@
     <message>
         <source>Close</source>
         <translation>Закрыть</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>Shows a quotation from your own file from time to time, from the tray.</source>
+        <translation>Время от времени показывает цитату из вашего собственного файла. Работает в области уведомлений.</translation>
+    </message>
+    <message>
+        <source>Show this help and exit.</source>
+        <translation>Показать эту справку и выйти.</translation>
+    </message>
+    <message>
+        <source>Show the version and exit.</source>
+        <translation>Показать версию и выйти.</translation>
+    </message>
+    <message>
+        <source>Unknown argument &apos;%1&apos;.</source>
+        <translation>Неизвестный аргумент «%1».</translation>
     </message>
 </context>
 <context>

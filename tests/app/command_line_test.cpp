@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <map>
 #include <string>
+#include <vector>
 
 namespace parlio {
 namespace {
@@ -90,6 +92,82 @@ TEST(CommandLine, MissingDisplayOnlyWhenNothingCanShowAWindow) {
             EXPECT_NE(missing->find("DISPLAY"), std::string::npos);
         }
     }
+}
+
+// What main() prints before any window for the arguments after the program's name, under a
+// locale of messages (LC_ALL), and the exit code it returns.
+struct Printed {
+    std::optional<int> exitCode;
+    std::string out;
+    std::string err;
+};
+
+Printed PrintedUnder(const char* locale, std::vector<std::string> words) {
+    ::setenv("LC_ALL", locale, 1);
+    ::unsetenv("LANGUAGE");
+    words.insert(words.begin(), "/usr/bin/parlio");
+    std::vector<char*> argv;
+    for (std::string& word : words)
+        argv.push_back(word.data());
+    argv.push_back(nullptr);
+    testing::internal::CaptureStdout();
+    testing::internal::CaptureStderr();
+    Printed printed;
+    printed.exitCode = EndBeforeWindows(static_cast<int>(words.size()), argv.data());
+    printed.out = testing::internal::GetCapturedStdout();
+    printed.err = testing::internal::GetCapturedStderr();
+    ::unsetenv("LC_ALL");
+    return printed;
+}
+
+TEST(CommandLine, HelpSpeaksTheUsersLanguageAndEnglishStaysAsItWas) {
+    const Printed english = PrintedUnder("C.UTF-8", {"--help"});
+    EXPECT_EQ(english.exitCode, 0);
+    EXPECT_EQ(english.out,
+              "Usage: parlio [options]\n"
+              "Shows a quotation from your own file from time to time, from the tray.\n"
+              "\n"
+              "Options:\n"
+              "  -h, --help     Show this help and exit.\n"
+              "  -v, --version  Show the version and exit.\n");
+
+    // The parser's headings from Qt's translations, the program's lines from its own.
+    const struct {
+        const char* locale;
+        const char* usage;
+        const char* description;
+        const char* helpOption;
+    } cases[] = {
+        {"de_DE.UTF-8", "Aufruf: parlio [Optionen]", "Zeigt ab und zu ein Zitat",
+         "-h, --help     Diese Hilfe zeigen und beenden."},
+        {"fr_FR.UTF-8", "Utilisation : parlio [options]", "Affiche de temps en temps",
+         "-h, --help     Afficher cette aide et quitter."},
+        {"es_ES.UTF-8", "Uso: parlio [opciones]", "Muestra de vez en cuando",
+         "-h, --help     Mostrar esta ayuda y salir."},
+        {"ru_RU.UTF-8", "Использование: parlio [параметры]", "Время от времени показывает",
+         "-h, --help     Показать эту справку и выйти."},
+    };
+    for (const auto& c : cases) {
+        const Printed help = PrintedUnder(c.locale, {"--help"});
+        EXPECT_EQ(help.exitCode, 0) << c.locale;
+        EXPECT_EQ(help.out.rfind(std::string(c.usage) + "\n" + c.description, 0), 0u) << help.out;
+        EXPECT_NE(help.out.find(c.helpOption), std::string::npos) << help.out;
+        EXPECT_EQ(help.out.find("Show"), std::string::npos) << help.out;
+    }
+}
+
+TEST(CommandLine, AWrongWordIsNamedInTheUsersLanguage) {
+    const Printed wrong = PrintedUnder("ru_RU.UTF-8", {"quotes.txt"});
+    EXPECT_EQ(wrong.exitCode, kExitBadUsage);
+    EXPECT_TRUE(wrong.out.empty());
+    EXPECT_EQ(wrong.err.rfind("parlio: Неизвестный аргумент «quotes.txt».\n"
+                              "Использование: parlio [параметры]\n",
+                              0),
+              0u)
+        << wrong.err;
+    const Printed english = PrintedUnder("C", {"quotes.txt"});
+    EXPECT_EQ(english.err.rfind("parlio: Unknown argument 'quotes.txt'.\nUsage: parlio", 0), 0u)
+        << english.err;
 }
 
 }  // namespace
