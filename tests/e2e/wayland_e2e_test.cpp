@@ -1,5 +1,6 @@
 // The real program on a Wayland compositor (sway, headless): it runs there when no X display is
-// offered, and on X when one is, unless the user chose the platform.
+// offered, and on X when one is, unless the user chose the platform; its drawn menu is a popup
+// beside its button there, driven from the keyboard.
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -9,7 +10,10 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <sstream>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "parlio_session.h"
 
@@ -33,6 +37,15 @@ class SwaySession {
                "    return int(bool(own)) + sum(shown(c) for c in n.get('nodes', []) +\n"
                "                                n.get('floating_nodes', []))\n"
                "print(shown(json.load(sys.stdin)))\n";
+        std::ofstream(m_dir + "/rect.py")
+            << "import json, sys\n"
+               "def find(n):\n"
+               "    if n.get('pid') == int(sys.argv[1]): return n['rect']\n"
+               "    for c in n.get('nodes', []) + n.get('floating_nodes', []):\n"
+               "        r = find(c)\n"
+               "        if r: return r\n"
+               "r = find(json.load(sys.stdin))\n"
+               "if r: print(r['x'], r['y'], r['width'], r['height'])\n";
         std::vector<std::string> argv{"sway", "-c", config};
         if (::getuid() == 0) {
             if (::chown(m_dir.c_str(), 65534, 65534) != 0)
@@ -67,12 +80,51 @@ class SwaySession {
                              .c_str());
     }
 
+    // "x y width height" of the process's window on the output, empty while it has none.
+    std::vector<int> WindowRect(pid_t pid) const {
+        std::istringstream s(Sh("swaymsg -s " + Ipc() + " -t get_tree | python3 " + m_dir +
+                                "/rect.py " + std::to_string(pid)));
+        std::vector<int> r;
+        for (int v; s >> v;)
+            r.push_back(v);
+        return r;
+    }
+
     // The colour at a point of the output, grabbed by the compositor ("#RRGGBB").
-    std::string ColourAt(int x, int y) const {
+    std::string ColourAt(int x, int y) const { return ColoursAt({{x, y}}).front(); }
+
+    // The colours at several points of one grab ("RRGGBB" each, empty when the grab failed).
+    std::vector<std::string> ColoursAt(const std::vector<std::pair<int, int>>& points) const {
         const std::string shot = m_dir + "/shot.png";
         Sh("WAYLAND_DISPLAY=" + Socket() + " grim " + shot);
-        return Sh("convert " + shot + " -format \"%[hex:p{" + std::to_string(x) + "," +
-                  std::to_string(y) + "}]\" info:");
+        std::string format;
+        for (const auto& [x, y] : points)
+            format += "%[hex:p{" + std::to_string(x) + "," + std::to_string(y) + "}] ";
+        std::istringstream s(Sh("convert " + shot + " -format \"" + format + "\" info:"));
+        std::vector<std::string> colours;
+        for (std::string c; s >> c;)
+            colours.push_back(c);
+        colours.resize(points.size());
+        return colours;
+    }
+
+    // A keyboard for the seat, plugged in while the returned process runs. The compositor has
+    // no input device of its own; this virtual one gives its focused window the keyboard.
+    std::unique_ptr<Process> PlugKeyboard() const {
+        return std::make_unique<Process>(
+            std::vector<std::string>{"wtype", "-s", "600000"},
+            std::map<std::string, std::string>{
+                {"XDG_RUNTIME_DIR", m_dir}, {"WAYLAND_DISPLAY", Socket()}, {"DISPLAY", ""}});
+    }
+
+    // Types on the seat's keyboard: wtype's arguments, such as "x" or "-k space".
+    void Type(const std::string& keys) const {
+        Sh("XDG_RUNTIME_DIR=" + m_dir + " WAYLAND_DISPLAY=" + Socket() + " wtype " + keys);
+    }
+
+    // Gives the process's window the keyboard, as a click on it would.
+    void Focus(pid_t pid) const {
+        Sh("swaymsg -s " + Ipc() + " \"[pid=" + std::to_string(pid) + "] focus\"");
     }
 
     // Asks the window of the process to close, as the compositor's close command does.
@@ -106,22 +158,24 @@ class SwaySession {
     std::unique_ptr<Process> m_sway;
 };
 
-// A user's own folders and a short cycle: shown 8 s at start, then every 16 s for 4 s, so that the
-// window stays hidden for 8 s, long enough to be seen gone however loaded the machine.
+// A user's own folders and, unless asked otherwise, a short cycle: shown 8 s at start, then every
+// 16 s for 4 s, so that the window stays hidden for 8 s, long enough to be seen gone however
+// loaded the machine.
 class ParlioHome {
   public:
-    ParlioHome() {
+    explicit ParlioHome(int clockMs = 16000, int remainMs = 4000) {
         std::string pattern = "/tmp/parlio-user-XXXXXX";
         m_home = ::mkdtemp(pattern.data());
         for (const char* sub : {"/config", "/config/parlio", "/runtime"})
             ::mkdir((m_home + sub).c_str(), 0700);
         std::ofstream(m_home + "/quotes.txt") << "Alpha\r\nBeta\r\nGamma\r\n";
         std::ofstream(m_home + "/config/parlio/parlio.ini")
-            << "[Parlio]\nFilePath2=" << m_home
-            << "/quotes.txt\nClockInterval=16000\nRemainMaximizedInterval=4000\n"
-               "ReadSequential=1\nTurnOffBeep=1\n";
+            << "[Parlio]\nFilePath2=" << m_home << "/quotes.txt\nClockInterval=" << clockMs
+            << "\nRemainMaximizedInterval=" << remainMs << "\nReadSequential=1\nTurnOffBeep=1\n";
     }
     ~ParlioHome() { std::filesystem::remove_all(m_home); }
+
+    std::string Ini() const { return ParlioUser::Slurp(m_home + "/config/parlio/parlio.ini"); }
 
     std::map<std::string, std::string> Env(std::map<std::string, std::string> more) const {
         more.insert({{"HOME", m_home},
@@ -136,6 +190,13 @@ class ParlioHome {
 };
 
 constexpr char kBackground[] = "203040";
+// The drawn menu's border and background.
+constexpr char kMenuBorder[] = "9B1012";
+constexpr char kMenuBack[] = "FFE680";
+// Where the menu opens in the window: over the lower right part of its button, which fills the
+// window's top-right 36 x 35 corner.
+constexpr int kMenuLeft = 369 - 8;
+constexpr int kMenuTop = 35 - 17;
 
 TEST(WaylandE2E, WithoutXItRunsOnWaylandHidesAndComesBackThenExits) {
     SwaySession sway;
@@ -163,6 +224,67 @@ TEST(WaylandE2E, WithoutXItRunsOnWaylandHidesAndComesBackThenExits) {
     // The compositor's close request ends the program as Exit does.
     const std::string reply = sway.Close(parlio.pid());
     EXPECT_EQ(parlio.Wait(10000), 0) << reply;
+}
+
+TEST(WaylandE2E, TheMenuIsAPopupBesideItsButtonAndItsItemsAreChosenByKeyboard) {
+    SwaySession sway;
+    ParlioHome home{600000, 600000};
+    Process parlio(
+        {PARLIO_BINARY},
+        home.Env({{"DISPLAY", ""}, {"QT_QPA_PLATFORM", ""}, {"WAYLAND_DISPLAY", sway.Socket()}}));
+    ASSERT_TRUE(WaitUntil([&] { return sway.ShownWindows(parlio.pid()) == 1; }));
+    const std::vector<int> window = sway.WindowRect(parlio.pid());
+    ASSERT_EQ(window.size(), 4u);
+    ASSERT_EQ(window[2], 369);
+    ASSERT_TRUE(WaitUntil([&] {
+        return sway.ColourAt(window[0] + 180, window[1] + 150).find(kBackground) ==
+               std::string::npos;
+    }));
+    ASSERT_NE(home.Ini().find("LastDisplayed=1"), std::string::npos) << home.Ini();
+    const auto keyboard = sway.PlugKeyboard();
+    sway.Focus(parlio.pid());
+
+    // The menu's top-left corner, a point inside it and one of its points right of the window.
+    const int left = window[0] + kMenuLeft;
+    const int top = window[1] + kMenuTop;
+    const std::vector<std::pair<int, int>> menuPoints{
+        {left, top}, {left + 20, top + 40}, {window[0] + window[2] + 20, top + 40}};
+    const auto menuShown = [&] {
+        return sway.ColoursAt(menuPoints) ==
+               std::vector<std::string>{kMenuBorder, kMenuBack, kMenuBack};
+    };
+    const auto menuGone = [&] {
+        return sway.ColourAt(menuPoints[2].first, menuPoints[2].second) == kBackground;
+    };
+    // The keyboard reaches the program once it has taken the new device: Space on the menu
+    // button, which has the focus, is pressed until the menu shows.
+    const auto openMenu = [&] {
+        return WaitUntil(
+            [&] {
+                sway.Type("-k space");
+                return WaitUntil(menuShown, 1500);
+            },
+            15000);
+    };
+    ASSERT_TRUE(menuGone());
+    ASSERT_TRUE(openMenu()) << "Space on the menu button opens the menu";
+    // A popup of the window, drawn beside it, and no window of its own.
+    EXPECT_EQ(sway.ShownWindows(parlio.pid()), 1);
+    EXPECT_EQ(sway.WindowRect(parlio.pid()), window);
+    EXPECT_NE(sway.ColourAt(left - 1, top - 1), kMenuBorder) << "the border starts at the button";
+
+    // A: Another one. The menu closes and the window shows the next quotation.
+    sway.Type("a");
+    ASSERT_TRUE(WaitUntil(menuGone, 5000));
+    EXPECT_TRUE(
+        WaitUntil([&] { return home.Ini().find("LastDisplayed=2") != std::string::npos; }, 3000))
+        << home.Ini();
+    EXPECT_EQ(sway.ShownWindows(parlio.pid()), 1);
+
+    // Opened again, X: Exit ends the program.
+    ASSERT_TRUE(openMenu());
+    sway.Type("x");
+    EXPECT_EQ(parlio.Wait(10000), 0);
 }
 
 TEST(WaylandE2E, WhereXIsOfferedItRunsOnXUnlessTheUserChoseWayland) {
