@@ -177,12 +177,15 @@ TEST_F(LayoutFit, AboutLinesFitTheBoxInOneFace) {
         for (std::size_t i = 0; i < kAboutLines.size(); ++i) {
             const QString& line = lines[static_cast<qsizetype>(i)];
             const std::string what = language + " About line " + std::to_string(i + 1);
-            for (uint letter : line.toUcs4()) {
-                EXPECT_TRUE(raw.supportsCharacter(letter))
-                    << what << ": U+" << std::hex << static_cast<unsigned>(letter)
-                    << " is missing from " << raw.familyName().toStdString() << " "
-                    << raw.styleName().toStdString();
+            QString missing;
+            for (const char32_t letter : line.toUcs4()) {
+                if (!raw.supportsCharacter(letter)) {
+                    missing += QString::fromUcs4(&letter, 1);
+                }
             }
+            EXPECT_TRUE(missing.isEmpty())
+                << what << ": " << raw.familyName().toStdString() << " "
+                << raw.styleName().toStdString() << " lacks \"" << missing.toStdString() << "\"";
             const int right = i == 0 ? ok->x() - kGap : dialog.width() - 1 - kGap;
             const int bottom =
                 i + 1 < kAboutLines.size() ? kAboutLines[i + 1].y : dialog.height() - 1 - kGap;
