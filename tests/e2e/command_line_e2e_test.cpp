@@ -41,9 +41,12 @@ Outcome RunWithoutDisplay(const std::vector<std::string>& arguments) {
         const std::string entry = *e;
         const std::string name = entry.substr(0, entry.find('='));
         if (name != "DISPLAY" && name != "WAYLAND_DISPLAY" && name != "QT_QPA_PLATFORM" &&
-            name != "HOME" && name != "XDG_CONFIG_HOME" && name != "XDG_RUNTIME_DIR")
+            name != "HOME" && name != "XDG_CONFIG_HOME" && name != "XDG_RUNTIME_DIR" &&
+            name != "LANGUAGE" && name != "LC_ALL" && name != "LC_MESSAGES" && name != "LANG")
             env.push_back(entry);
     }
+    // The answers are checked in English, whatever language the machine speaks.
+    env.push_back("LANG=C.UTF-8");
     env.push_back("HOME=" + home);
     env.push_back("XDG_CONFIG_HOME=" + home + "/config");
     env.push_back("XDG_RUNTIME_DIR=" + home);
