@@ -1,5 +1,6 @@
 // A timed appearance never takes the keyboard from the user's window and waits while that window
-// is full screen; a click on the window makes it the active one.
+// is full screen; a click on the window makes it the active one, and so it is after Another one
+// from its menu.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -123,6 +124,56 @@ TEST_F(FocusE2E, ATimedAppearanceComesAboveWithoutTakingTheKeysAndAClickActivate
     x.Sh("xdotool key Return");
     EXPECT_TRUE(WaitMainWindow(false, 2000)) << "Enter dismisses it";
     EXPECT_EQ(keys->Output(), typed) << "and neither key reached the other window";
+}
+
+TEST_F(FocusE2E, AfterAnotherOneFromItsMenuTheWindowIsActiveForEnterAndEscape) {
+    StartParlio(8000, 30000);
+    ASSERT_TRUE(WaitMainWindow(true, 20000));
+    x.Sh("xdotool windowactivate --sync " + MainWindow() + " key Return");
+    ASSERT_TRUE(WaitMainWindow(false, 3000));
+    auto keys = StartKeyWindow("keywindow", false);
+
+    // The timed appearance leaves the keyboard with the user's window.
+    ASSERT_TRUE(WaitMainWindow(true, 20000));
+    const std::string main = MainWindow();
+    EXPECT_EQ(ActiveWindow(), keyWindow);
+    const std::string before = user.ReadIni();
+    ASSERT_NE(before.find("LastDisplayed=2"), std::string::npos) << before;
+
+    // The user clicks the menu button in the window's top-right corner, then Another one, the
+    // first item of the menu that opens over the button's lower right part. (The window manager
+    // gives the window the keyboard on that first click already; the menu closes by itself if
+    // the window loses it while the menu is open.)
+    const std::vector<int> g = user.Geometry(main);
+    ASSERT_EQ(g.size(), 4u);
+    const auto at = [&](int dx, int dy) {
+        return std::to_string(g[0] + dx) + " " + std::to_string(g[1] + dy);
+    };
+    x.Sh("xdotool mousemove " + at(351, 17) + " click 1");
+    const auto menuOpen = [&] {
+        for (const std::string& id : user.VisibleWindows(*parlio, "")) {
+            const std::vector<int> r = user.Geometry(id);
+            if (r.size() == 4 && r[0] == g[0] + 361 && r[1] == g[1] + 18)
+                return true;
+        }
+        return false;
+    };
+    ASSERT_TRUE(WaitUntil(menuOpen, 3000)) << "the menu opens";
+    x.Sh("xdotool mousemove " + at(361 + 60, 18 + 9) + " sleep 0.2 click 1");
+    ASSERT_TRUE(WaitUntil(
+        [&] { return user.ReadIni().find("LastDisplayed=1") != std::string::npos; }, 3000))
+        << "Another one shows the next quotation (the file's first again): " << user.ReadIni();
+    EXPECT_TRUE(WaitUntil([&] { return !menuOpen(); }, 3000));
+    EXPECT_TRUE(WaitUntil([&] { return ActiveWindow() == main; }, 3000))
+        << "the window the user chose from is the active one";
+
+    // Escape leaves it; Enter dismisses it; neither reaches the other window.
+    const std::string typed = keys->Output();
+    x.Sh("xdotool key Escape");
+    EXPECT_FALSE(WaitMainWindow(false, 500)) << "Escape never hides the window";
+    x.Sh("xdotool key Return");
+    EXPECT_TRUE(WaitMainWindow(false, 2000)) << "Enter dismisses it";
+    EXPECT_EQ(keys->Output(), typed);
 }
 
 TEST_F(FocusE2E, AnAppearanceWaitsWhileTheActiveWindowIsFullScreen) {
