@@ -4,6 +4,7 @@
 #include <QAccessibleWidget>
 #include <QCoreApplication>
 #include <QHash>
+#include <QStringList>
 #include <QWidget>
 #include <cstddef>
 
@@ -21,8 +22,8 @@ QString FromLocal(std::string_view text) {
 class MenuAccessible;
 
 // One item of an open menu. It has no object of its own: it reads the item from the menu each
-// time, so it never tells a stale label.
-class MenuItemAccessible : public QAccessibleInterface {
+// time, so it never tells a stale label. Its press action chooses it, as a click would.
+class MenuItemAccessible : public QAccessibleInterface, public QAccessibleActionInterface {
   public:
     MenuItemAccessible(MenuAccessible* menu, int index) : m_menu(menu), m_index(index) {}
 
@@ -40,6 +41,14 @@ class MenuItemAccessible : public QAccessibleInterface {
     QRect rect() const override;
     QAccessible::Role role() const override;
     QAccessible::State state() const override;
+    void* interface_cast(QAccessible::InterfaceType type) override {
+        return type == QAccessible::ActionInterface ? static_cast<QAccessibleActionInterface*>(this)
+                                                    : nullptr;
+    }
+
+    QStringList actionNames() const override;
+    void doAction(const QString& actionName) override;
+    QStringList keyBindingsForAction(const QString&) const override { return {}; }
 
   private:
     const FpmMenuItem* Item() const;
@@ -60,7 +69,7 @@ class MenuAccessible : public QAccessibleWidget {
         }
     }
 
-    const CFpmMenu& Menu() const { return m_window->menu(); }
+    CFpmMenu& Menu() const { return m_window->menu(); }
     QWidget* Window() const { return m_window; }
 
     int childCount() const override { return static_cast<int>(Menu().m_items.size()); }
@@ -177,6 +186,23 @@ QAccessible::State MenuItemAccessible::state() const {
         state.hotTracked = true;
     }
     return state;
+}
+
+QStringList MenuItemAccessible::actionNames() const {
+    const FpmMenuItem* item = Item();
+    if (item == nullptr || item->IsSeparator()) {
+        return {};
+    }
+    return {pressAction()};
+}
+
+void MenuItemAccessible::doAction(const QString& actionName) {
+    const FpmMenuItem* item = Item();
+    CFpmMenu& menu = m_menu->Menu();
+    if (actionName == pressAction() && item != nullptr && !item->IsSeparator() &&
+        menu.state() == kFpmStateOpen) {
+        menu.Select(item->resultId);
+    }
 }
 
 std::function<void(QAccessibleEvent*)>& Listener() {

@@ -2,8 +2,8 @@
 
 // The drawn menu as assistive technologies see it: its window is a popup menu whose children are
 // its items (menu items and separators), named by their labels without the "&" marks, the
-// highlighted one focused. The window draws its items itself, so without this a screen reader
-// would find an empty window.
+// highlighted one focused; an item's press action chooses it. The window draws its items itself, so
+// without this a screen reader would find an empty window.
 
 #include <QString>
 #include <functional>

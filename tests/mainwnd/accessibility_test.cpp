@@ -5,8 +5,11 @@
 #include <gtest/gtest.h>
 
 #include <QAccessible>
+#include <QApplication>
+#include <QClipboard>
 #include <QLineEdit>
 #include <QTest>
+#include <QTimer>
 #include <vector>
 
 #include "dialogs/about_dlg.h"
@@ -203,6 +206,53 @@ TEST_F(AccessibilityTest, TheDrawnMenuIsAPopupMenuWithItsItemsAndTheHighlightFoc
     menuWindow->close();
     EXPECT_TRUE(ended);
     SetMenuAccessibilityListener(nullptr);
+}
+
+TEST_F(AccessibilityTest, PressingAMenuItemChoosesItAsAClickWould) {
+    CQuotationDlg& window = Make();
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    QGuiApplication::clipboard()->setText(QStringLiteral("marker"));
+
+    // While the menu the button opened is tracked, a screen reader presses Copy Quote.
+    QStringList separatorActions{QStringLiteral("none yet")};
+    QStringList copyActions;
+    bool stillOpen = false;
+    QTimer poll;
+    poll.setInterval(20);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        QWidget* menuWindow = QApplication::activePopupWidget();
+        if (menuWindow == nullptr) {
+            return;
+        }
+        poll.stop();
+        QAccessibleInterface* popup = QAccessible::queryAccessibleInterface(menuWindow);
+        QAccessibleActionInterface* separator = popup->child(4)->actionInterface();
+        QAccessibleActionInterface* copy =
+            FindByName(menuWindow, QStringLiteral("Copy Quote"))->actionInterface();
+        if (separator == nullptr || copy == nullptr) {
+            menuWindow->close();
+            return;
+        }
+        separatorActions = separator->actionNames();
+        separator->doAction(QAccessibleActionInterface::pressAction());
+        stillOpen = QApplication::activePopupWidget() == menuWindow;
+        copyActions = copy->actionNames();
+        copy->doAction(QAccessibleActionInterface::pressAction());
+    });
+    poll.start();
+    QTimer::singleShot(5000, [] {
+        if (QWidget* menuWindow = QApplication::activePopupWidget()) {
+            menuWindow->close();  // the press did not choose: end the menu all the same
+        }
+    });
+    QTest::mouseClick(window.menuButton(), Qt::LeftButton);
+
+    EXPECT_TRUE(separatorActions.isEmpty()) << separatorActions.join(',').toStdString();
+    EXPECT_TRUE(stillOpen) << "a separator is never chosen";
+    EXPECT_EQ(copyActions, QStringList{QAccessibleActionInterface::pressAction()});
+    EXPECT_EQ(QGuiApplication::clipboard()->text().toStdString(), "First\n\n- One");
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
 }
 
 TEST(AccessibleLabelTest, NamesWithoutMnemonicMarksAndShortcutsApart) {
