@@ -1,6 +1,6 @@
 // The real program on a Wayland compositor (sway, headless): it runs there when no X display is
 // offered, and on X when one is, unless the user chose the platform; its drawn menu is a popup
-// beside its button there, driven from the keyboard.
+// beside its button there, opened and chosen from a keyboard or a pointer.
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -115,6 +116,24 @@ class SwaySession {
             std::vector<std::string>{"wtype", "-s", "600000"},
             std::map<std::string, std::string>{
                 {"XDG_RUNTIME_DIR", m_dir}, {"WAYLAND_DISPLAY", Socket()}, {"DISPLAY", ""}});
+    }
+
+    // A pointer for the seat, plugged in while the returned process runs; Click moves it.
+    std::unique_ptr<Process> PlugPointer() const {
+        auto pointer = std::make_unique<Process>(
+            std::vector<std::string>{PARLIO_WAYLAND_POINTER},
+            std::map<std::string, std::string>{
+                {"XDG_RUNTIME_DIR", m_dir}, {"WAYLAND_DISPLAY", Socket()}, {"DISPLAY", ""}});
+        if (!WaitUntil([&] { return pointer->Output() == "ready\n"; }, 10000))
+            throw std::runtime_error("no pointer");
+        return pointer;
+    }
+
+    // A left click at a point of the output.
+    void Click(int x, int y) const {
+        const std::string seat = "swaymsg -s " + Ipc() + " seat seat0 cursor ";
+        Sh(seat + "set " + std::to_string(x) + " " + std::to_string(y) + " && " + seat +
+           "press button1 && " + seat + "release button1");
     }
 
     // Types on the seat's keyboard: wtype's arguments, such as "x" or "-k space".
@@ -226,9 +245,11 @@ TEST(WaylandE2E, WithoutXItRunsOnWaylandHidesAndComesBackThenExits) {
     EXPECT_EQ(parlio.Wait(10000), 0) << reply;
 }
 
-TEST(WaylandE2E, TheMenuIsAPopupBesideItsButtonAndItsItemsAreChosenByKeyboard) {
+TEST(WaylandE2E, TheMenuIsAPopupBesideItsButtonOpenedAndChosenByKeyboardOrMouse) {
     SwaySession sway;
     ParlioHome home{600000, 600000};
+    const auto keyboard = sway.PlugKeyboard();
+    const auto pointer = sway.PlugPointer();
     Process parlio(
         {PARLIO_BINARY},
         home.Env({{"DISPLAY", ""}, {"QT_QPA_PLATFORM", ""}, {"WAYLAND_DISPLAY", sway.Socket()}}));
@@ -241,7 +262,6 @@ TEST(WaylandE2E, TheMenuIsAPopupBesideItsButtonAndItsItemsAreChosenByKeyboard) {
                std::string::npos;
     }));
     ASSERT_NE(home.Ini().find("LastDisplayed=1"), std::string::npos) << home.Ini();
-    const auto keyboard = sway.PlugKeyboard();
     sway.Focus(parlio.pid());
 
     // The menu's top-left corner, a point inside it and one of its points right of the window.
@@ -256,24 +276,28 @@ TEST(WaylandE2E, TheMenuIsAPopupBesideItsButtonAndItsItemsAreChosenByKeyboard) {
     const auto menuGone = [&] {
         return sway.ColourAt(menuPoints[2].first, menuPoints[2].second) == kBackground;
     };
-    // The keyboard reaches the program once it has taken the new device: Space on the menu
-    // button, which has the focus, is pressed until the menu shows.
-    const auto openMenu = [&] {
+    // The input reaches the program once it has taken the new devices: the key or the click
+    // that opens the menu is repeated until the menu shows.
+    const auto openMenuBy = [&](const std::function<void()>& press) {
         return WaitUntil(
             [&] {
-                sway.Type("-k space");
-                return WaitUntil(menuShown, 1500);
+                press();
+                return WaitUntil(menuShown, 3000);
             },
-            15000);
+            20000);
+    };
+    // A popup of the window, drawn beside it, and no window of its own.
+    const auto expectPopupBesideTheButton = [&] {
+        EXPECT_EQ(sway.ShownWindows(parlio.pid()), 1);
+        EXPECT_EQ(sway.WindowRect(parlio.pid()), window);
+        EXPECT_NE(sway.ColourAt(left - 1, top - 1), kMenuBorder) << "the border starts there";
     };
     ASSERT_TRUE(menuGone());
-    ASSERT_TRUE(openMenu()) << "Space on the menu button opens the menu";
-    // A popup of the window, drawn beside it, and no window of its own.
-    EXPECT_EQ(sway.ShownWindows(parlio.pid()), 1);
-    EXPECT_EQ(sway.WindowRect(parlio.pid()), window);
-    EXPECT_NE(sway.ColourAt(left - 1, top - 1), kMenuBorder) << "the border starts at the button";
 
-    // A: Another one. The menu closes and the window shows the next quotation.
+    // Space on the menu button, which has the focus, opens the menu; A chooses Another one. The
+    // menu closes and the window shows the next quotation.
+    ASSERT_TRUE(openMenuBy([&] { sway.Type("-k space"); })) << "Space on the menu button";
+    expectPopupBesideTheButton();
     sway.Type("a");
     ASSERT_TRUE(WaitUntil(menuGone, 5000));
     EXPECT_TRUE(
@@ -281,9 +305,12 @@ TEST(WaylandE2E, TheMenuIsAPopupBesideItsButtonAndItsItemsAreChosenByKeyboard) {
         << home.Ini();
     EXPECT_EQ(sway.ShownWindows(parlio.pid()), 1);
 
-    // Opened again, X: Exit ends the program.
-    ASSERT_TRUE(openMenu());
-    sway.Type("x");
+    // A click on the button opens it; a click on Exit, the fourth item, ends the program.
+    ASSERT_TRUE(openMenuBy([&] { sway.Click(window[0] + 351, window[1] + 17); }))
+        << "a click on the menu button";
+    expectPopupBesideTheButton();
+    // The items are 17 rows high from row 3 of the menu.
+    sway.Click(left + 60, top + 3 + 3 * 17 + 8);
     EXPECT_EQ(parlio.Wait(10000), 0);
 }
 
