@@ -48,7 +48,7 @@ class MenuItemAccessible : public QAccessibleInterface, public QAccessibleAction
 
     QStringList actionNames() const override;
     void doAction(const QString& actionName) override;
-    QStringList keyBindingsForAction(const QString&) const override { return {}; }
+    QStringList keyBindingsForAction(const QString& actionName) const override;
 
   private:
     const FpmMenuItem* Item() const;
@@ -194,6 +194,13 @@ QStringList MenuItemAccessible::actionNames() const {
         return {};
     }
     return {pressAction()};
+}
+
+// The item's shortcut ("Ctrl+C"), for readers that announce it with the press action.
+QStringList MenuItemAccessible::keyBindingsForAction(const QString& actionName) const {
+    const QString shortcut =
+        actionNames().contains(actionName) ? text(QAccessible::Accelerator) : QString();
+    return shortcut.isEmpty() ? QStringList() : QStringList{shortcut};
 }
 
 void MenuItemAccessible::doAction(const QString& actionName) {

@@ -217,6 +217,7 @@ TEST_F(AccessibilityTest, PressingAMenuItemChoosesItAsAClickWould) {
     // While the menu the button opened is tracked, a screen reader presses Copy Quote.
     QStringList separatorActions{QStringLiteral("none yet")};
     QStringList copyActions;
+    QStringList copyKeys;
     bool stillOpen = false;
     QTimer poll;
     poll.setInterval(20);
@@ -238,6 +239,7 @@ TEST_F(AccessibilityTest, PressingAMenuItemChoosesItAsAClickWould) {
         separator->doAction(QAccessibleActionInterface::pressAction());
         stillOpen = QApplication::activePopupWidget() == menuWindow;
         copyActions = copy->actionNames();
+        copyKeys = copy->keyBindingsForAction(QAccessibleActionInterface::pressAction());
         copy->doAction(QAccessibleActionInterface::pressAction());
     });
     poll.start();
@@ -251,6 +253,7 @@ TEST_F(AccessibilityTest, PressingAMenuItemChoosesItAsAClickWould) {
     EXPECT_TRUE(separatorActions.isEmpty()) << separatorActions.join(',').toStdString();
     EXPECT_TRUE(stillOpen) << "a separator is never chosen";
     EXPECT_EQ(copyActions, QStringList{QAccessibleActionInterface::pressAction()});
+    EXPECT_EQ(copyKeys, QStringList{QStringLiteral("Ctrl+C")}) << "the shortcut goes unheard";
     EXPECT_EQ(QGuiApplication::clipboard()->text().toStdString(), "First\n\n- One");
     EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
 }
