@@ -140,30 +140,29 @@ TEST_F(FocusE2E, AfterAnotherOneFromItsMenuTheWindowIsActiveForEnterAndEscape) {
     const std::string before = user.ReadIni();
     ASSERT_NE(before.find("LastDisplayed=2"), std::string::npos) << before;
 
-    // The user clicks the menu button in the window's top-right corner, then Another one, the
-    // first item of the menu that opens over the button's lower right part. (The window manager
-    // gives the window the keyboard on that first click already; the menu closes by itself if
-    // the window loses it while the menu is open.)
+    // Space on the menu button, which has the window's focus, opens the menu over the button's
+    // lower right part; A chooses Another one. The keys go straight to the window, which leaves
+    // it inactive (a click would not: the toolkit asks for the keyboard on a click), so only the
+    // program's own request can make it the active one.
     const std::vector<int> g = user.Geometry(main);
     ASSERT_EQ(g.size(), 4u);
-    const auto at = [&](int dx, int dy) {
-        return std::to_string(g[0] + dx) + " " + std::to_string(g[1] + dy);
-    };
-    x.Sh("xdotool mousemove " + at(351, 17) + " click 1");
-    const auto menuOpen = [&] {
+    const auto menu = [&] {
         for (const std::string& id : user.VisibleWindows(*parlio, "")) {
             const std::vector<int> r = user.Geometry(id);
             if (r.size() == 4 && r[0] == g[0] + 361 && r[1] == g[1] + 18)
-                return true;
+                return id;
         }
-        return false;
+        return std::string();
     };
-    ASSERT_TRUE(WaitUntil(menuOpen, 3000)) << "the menu opens";
-    x.Sh("xdotool mousemove " + at(361 + 60, 18 + 9) + " sleep 0.2 click 1");
+    x.Sh("xdotool key --window " + main + " space");
+    std::string menuId;
+    ASSERT_TRUE(WaitUntil([&] { return !(menuId = menu()).empty(); }, 3000)) << "the menu opens";
+    EXPECT_EQ(ActiveWindow(), keyWindow) << "opening the menu left the keyboard where it was";
+    x.Sh("xdotool key --window " + menuId + " a");
     ASSERT_TRUE(WaitUntil(
         [&] { return user.ReadIni().find("LastDisplayed=1") != std::string::npos; }, 3000))
         << "Another one shows the next quotation (the file's first again): " << user.ReadIni();
-    EXPECT_TRUE(WaitUntil([&] { return !menuOpen(); }, 3000));
+    EXPECT_TRUE(WaitUntil([&] { return menu().empty(); }, 3000));
     EXPECT_TRUE(WaitUntil([&] { return ActiveWindow() == main; }, 3000))
         << "the window the user chose from is the active one";
 
