@@ -1,6 +1,7 @@
 // The real program on a Wayland compositor (sway, headless): it runs there when no X display is
 // offered, and on X when one is, unless the user chose the platform; its drawn menu is a popup
-// beside its button there, opened and chosen from a keyboard or a pointer.
+// beside its button there, opened and chosen from a keyboard or a pointer, and the dialogs it opens
+// are children of its window.
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -11,6 +12,7 @@
 #include <fstream>
 #include <functional>
 #include <memory>
+#include <regex>
 #include <sstream>
 #include <string>
 #include <utility>
@@ -47,6 +49,15 @@ class SwaySession {
                "        if r: return r\n"
                "r = find(json.load(sys.stdin))\n"
                "if r: print(r['x'], r['y'], r['width'], r['height'])\n";
+        std::ofstream(m_dir + "/views.py")
+            << "import json, sys\n"
+               "def walk(n):\n"
+               "    if n.get('pid') == int(sys.argv[1]) and n.get('visible'):\n"
+               "        r = n['rect']\n"
+               "        print(n['type'], r['x'], r['y'], r['width'], r['height'])\n"
+               "    for c in n.get('nodes', []) + n.get('floating_nodes', []):\n"
+               "        walk(c)\n"
+               "walk(json.load(sys.stdin))\n";
         std::vector<std::string> argv{"sway", "-c", config};
         if (::getuid() == 0) {
             if (::chown(m_dir.c_str(), 65534, 65534) != 0)
@@ -89,6 +100,25 @@ class SwaySession {
         for (int v; s >> v;)
             r.push_back(v);
         return r;
+    }
+
+    // The windows of the process the compositor shows: how each is laid out ("floating_con" for
+    // one that floats, "con" for one tiled) and its rectangle on the output.
+    struct View {
+        std::string layout;
+        std::vector<int> rect;
+    };
+    std::vector<View> Views(pid_t pid) const {
+        std::istringstream s(Sh("swaymsg -s " + Ipc() + " -t get_tree | python3 " + m_dir +
+                                "/views.py " + std::to_string(pid)));
+        std::vector<View> views;
+        for (View v; s >> v.layout;) {
+            v.rect.resize(4);
+            for (int& value : v.rect)
+                s >> value;
+            views.push_back(v);
+        }
+        return views;
     }
 
     // The colour at a point of the output, grabbed by the compositor ("#RRGGBB").
@@ -195,6 +225,7 @@ class ParlioHome {
     ~ParlioHome() { std::filesystem::remove_all(m_home); }
 
     std::string Ini() const { return ParlioUser::Slurp(m_home + "/config/parlio/parlio.ini"); }
+    std::string Path(const std::string& name) const { return m_home + "/" + name; }
 
     std::map<std::string, std::string> Env(std::map<std::string, std::string> more) const {
         more.insert({{"HOME", m_home},
@@ -207,6 +238,27 @@ class ParlioHome {
   private:
     std::string m_home;
 };
+
+// How many times the program's requests to the compositor, as the Wayland library logs them,
+// made a window the child of its first window, the main one, while that one was alive.
+int ChildrenOfTheFirstWindow(const std::string& log) {
+    const std::regex made(R"(-> xdg_surface@\d+\.get_toplevel\(new id xdg_toplevel@(\d+)\))");
+    const std::regex child(R"(-> xdg_toplevel@\d+\.set_parent\(xdg_toplevel@(\d+)\))");
+    std::ifstream in(log);
+    std::string first;
+    int children = 0;
+    for (std::string line; std::getline(in, line);) {
+        std::smatch m;
+        if (first.empty() && std::regex_search(line, m, made))
+            first = m[1];
+        else if (!first.empty() &&
+                 line.find("-> xdg_toplevel@" + first + ".destroy()") != std::string::npos)
+            break;
+        else if (std::regex_search(line, m, child) && m[1] == first)
+            ++children;
+    }
+    return children;
+}
 
 constexpr char kBackground[] = "203040";
 // The drawn menu's border and background.
@@ -245,14 +297,18 @@ TEST(WaylandE2E, WithoutXItRunsOnWaylandHidesAndComesBackThenExits) {
     EXPECT_EQ(parlio.Wait(10000), 0) << reply;
 }
 
-TEST(WaylandE2E, TheMenuIsAPopupBesideItsButtonOpenedAndChosenByKeyboardOrMouse) {
+TEST(WaylandE2E, TheMenuIsAPopupBesideItsButtonAndItsDialogsFloatOverTheWindow) {
     SwaySession sway;
     ParlioHome home{600000, 600000};
     const auto keyboard = sway.PlugKeyboard();
     const auto pointer = sway.PlugPointer();
-    Process parlio(
-        {PARLIO_BINARY},
-        home.Env({{"DISPLAY", ""}, {"QT_QPA_PLATFORM", ""}, {"WAYLAND_DISPLAY", sway.Socket()}}));
+    // The program's requests to the compositor are logged.
+    const std::string requests = home.Path("wayland.log");
+    Process parlio({"sh", "-c", "exec \"$0\" 2>\"$1\"", PARLIO_BINARY, requests},
+                   home.Env({{"DISPLAY", ""},
+                             {"QT_QPA_PLATFORM", ""},
+                             {"WAYLAND_DISPLAY", sway.Socket()},
+                             {"WAYLAND_DEBUG", "1"}}));
     ASSERT_TRUE(WaitUntil([&] { return sway.ShownWindows(parlio.pid()) == 1; }));
     const std::vector<int> window = sway.WindowRect(parlio.pid());
     ASSERT_EQ(window.size(), 4u);
@@ -304,6 +360,36 @@ TEST(WaylandE2E, TheMenuIsAPopupBesideItsButtonOpenedAndChosenByKeyboardOrMouse)
         WaitUntil([&] { return home.Ini().find("LastDisplayed=2") != std::string::npos; }, 3000))
         << home.Ini();
     EXPECT_EQ(sway.ShownWindows(parlio.pid()), 1);
+
+    // Change Options and Help About, chosen by their mnemonics, open dialogs that the program
+    // makes children of the window; the compositor floats each over the window rather than tiling
+    // it beside it. (This compositor centres a floating window on the output, as it did the
+    // window, so the two share their centre while the window stays where it was put.) Escape
+    // closes them.
+    for (const char* mnemonic : {"o", "b"}) {
+        SCOPED_TRACE(mnemonic);
+        const int children = ChildrenOfTheFirstWindow(requests);
+        ASSERT_TRUE(openMenuBy([&] { sway.Type("-k space"); }));
+        sway.Type(mnemonic);
+        std::vector<SwaySession::View> views;
+        ASSERT_TRUE(WaitUntil(
+            [&] {
+                views = sway.Views(parlio.pid());
+                return views.size() == 2;
+            },
+            5000));
+        const bool mainFirst = views[0].rect == window;
+        const SwaySession::View& main = views[mainFirst ? 0 : 1];
+        const SwaySession::View& dialog = views[mainFirst ? 1 : 0];
+        EXPECT_EQ(main.rect, window);
+        EXPECT_EQ(dialog.layout, "floating_con");
+        EXPECT_NEAR(dialog.rect[0] + dialog.rect[2] / 2, window[0] + window[2] / 2, 1);
+        EXPECT_NEAR(dialog.rect[1] + dialog.rect[3] / 2, window[1] + window[3] / 2, 1);
+        EXPECT_GT(ChildrenOfTheFirstWindow(requests), children)
+            << "the dialog is the window's child";
+        sway.Type("-k Escape");
+        ASSERT_TRUE(WaitUntil([&] { return sway.Views(parlio.pid()).size() == 1; }, 5000));
+    }
 
     // A click on the button opens it; a click on Exit, the fourth item, ends the program.
     ASSERT_TRUE(openMenuBy([&] { sway.Click(window[0] + 351, window[1] + 17); }))
