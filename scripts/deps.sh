@@ -18,7 +18,7 @@ test_packages=(
   clang-14 libclang-rt-14-dev
   desktop-file-utils appstream
   qt6-svg-dev
-  sway grim wtype libwayland-dev
+  sway xwayland grim wtype libwayland-dev
   locales dbus at-spi2-core python3-gi gir1.2-atspi-2.0
 )
 
