@@ -24,15 +24,16 @@ namespace parlio::e2e {
 namespace {
 
 // A headless sway with one 1280 x 720 output and no input devices, its sockets in a private
-// folder. sway refuses to run as root, so under root it runs as nobody.
+// folder, and when asked its own X display (XWayland) for X programs. sway refuses to run as root,
+// so under root it runs as nobody.
 class SwaySession {
   public:
-    SwaySession() {
+    explicit SwaySession(bool xwayland = false) {
         std::string pattern = "/tmp/parlio-sway-XXXXXX";
         m_dir = ::mkdtemp(pattern.data());
         const std::string config = m_dir + "/config";
-        std::ofstream(config) << "xwayland disable\ndefault_border none\n"
-                                 "output * bg #203040 solid_color\n";
+        std::ofstream(config) << (xwayland ? "xwayland enable\n" : "xwayland disable\n")
+                              << "default_border none\noutput * bg #203040 solid_color\n";
         std::ofstream(m_dir + "/shown.py")
             << "import json, sys\n"
                "def shown(n):\n"
@@ -49,6 +50,14 @@ class SwaySession {
                "        if r: return r\n"
                "r = find(json.load(sys.stdin))\n"
                "if r: print(r['x'], r['y'], r['width'], r['height'])\n";
+        std::ofstream(m_dir + "/shells.py")
+            << "import json, sys\n"
+               "def walk(n):\n"
+               "    if n.get('pid') == int(sys.argv[1]) and n.get('visible'):\n"
+               "        print(n.get('shell'))\n"
+               "    for c in n.get('nodes', []) + n.get('floating_nodes', []):\n"
+               "        walk(c)\n"
+               "walk(json.load(sys.stdin))\n";
         std::ofstream(m_dir + "/views.py")
             << "import json, sys\n"
                "def walk(n):\n"
@@ -74,7 +83,12 @@ class SwaySession {
                                                      {"WLR_LIBINPUT_NO_DEVICES", "1"},
                                                      {"WLR_RENDERER", "pixman"},
                                                      {"WLR_HEADLESS_OUTPUTS", "1"}});
-        if (!WaitUntil([&] { return !Ipc().empty() && !Socket().empty(); }, 10000))
+        if (!WaitUntil(
+                [&] {
+                    return !Ipc().empty() && !Socket().empty() &&
+                           (!xwayland || !XDisplay().empty());
+                },
+                10000))
             throw std::runtime_error("sway did not start");
     }
     ~SwaySession() {
@@ -84,6 +98,67 @@ class SwaySession {
 
     // The compositor's Wayland socket, as a full path.
     std::string Socket() const { return Find("wayland-"); }
+
+    // The X display the compositor offers its clients (":N"), empty without one: the display
+    // whose lock file names the compositor's process.
+    std::string XDisplay() const {
+        for (int n = 0; n < 64; ++n) {
+            std::ifstream lock("/tmp/.X" + std::to_string(n) + "-lock");
+            pid_t owner = 0;
+            if (lock >> owner && owner == m_sway->pid())
+                return ":" + std::to_string(n);
+        }
+        return {};
+    }
+
+    // A command line run as the compositor's user, as a program of its desktop runs: under root
+    // the X display takes no one else.
+    std::vector<std::string> AsItsUser(std::vector<std::string> argv) const {
+        if (::getuid() == 0)
+            argv.insert(argv.begin(),
+                        {"setpriv", "--reuid=65534", "--regid=65534", "--clear-groups"});
+        return argv;
+    }
+
+    // Hands a folder over to the compositor's user.
+    void HandOver(const std::string& path) const {
+        if (::getuid() != 0)
+            return;
+        bool ok = ::chown(path.c_str(), 65534, 65534) == 0;
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(path))
+            ok = ::chown(entry.path().c_str(), 65534, 65534) == 0 && ok;
+        if (!ok)
+            throw std::runtime_error("chown");
+    }
+
+    // Runs one X client on the compositor's X display as its user; returns what it printed.
+    std::string OnX(const std::string& command) const {
+        std::string line = "DISPLAY=" + XDisplay();
+        for (const std::string& word : AsItsUser({}))
+            line += " " + word;
+        return Sh(line + " " + command);
+    }
+
+    // How the process's shown windows reach the compositor: "xdg_shell" for a Wayland window,
+    // "xwayland" for an X one.
+    std::vector<std::string> Shells(pid_t pid) const {
+        std::istringstream s(Sh("swaymsg -s " + Ipc() + " -t get_tree | python3 " + m_dir +
+                                "/shells.py " + std::to_string(pid)));
+        std::vector<std::string> shells;
+        for (std::string shell; s >> shell;)
+            shells.push_back(shell);
+        return shells;
+    }
+
+    // A fingerprint of a rectangle of the output, as the compositor grabs it.
+    std::string Fingerprint(int x, int y, int width, int height) const {
+        const std::string shot = m_dir + "/area.png";
+        std::filesystem::remove(shot);
+        Sh("WAYLAND_DISPLAY=" + Socket() + " grim -g \"" + std::to_string(x) + "," +
+           std::to_string(y) + " " + std::to_string(width) + "x" + std::to_string(height) + "\" " +
+           shot);
+        return Sh("convert " + shot + " -format %# info:");
+    }
 
     // How many windows of the process the compositor maps and shows.
     int ShownWindows(pid_t pid) const {
@@ -423,6 +498,88 @@ TEST(WaylandE2E, WhereXIsOfferedItRunsOnXUnlessTheUserChoseWayland) {
         ASSERT_TRUE(WaitUntil([&] { return sway.ShownWindows(parlio.pid()) == 1; }));
         EXPECT_TRUE(viewer.VisibleWindows(parlio).empty());
     }
+}
+
+// A Wayland desktop that offers X as well, no choice made: the program runs on the compositor's
+// own X display. Without a tray it asks to minimise the window when it hides; this compositor has
+// no minimised state of its own, so it leaves the window on its output; it keeps the window
+// focused as well. The next appearance shows the next quotation, and the drawn menu, clicked
+// through the X display, ends the program.
+TEST(WaylandE2E, WithXWaylandItRunsOnXAsksToMinimiseShowsTheNextQuotationAndExits) {
+    SwaySession sway{true};
+    // Shown 20 s at start, then every 24 s for 10 s: the menu has the second appearance's 10 s.
+    ParlioHome home{24000, 10000};
+    sway.HandOver(home.Path(""));
+    // Requests to the window manager that reach the root window, as a window manager sees them
+    // (Qt sends a minimise request to those who watch the root's structure).
+    Process requests(sway.AsItsUser({"stdbuf", "-oL", "xev", "-root", "-event", "structure",
+                                     "-event", "substructure"}),
+                     {{"DISPLAY", sway.XDisplay()}});
+    Process parlio(sway.AsItsUser({PARLIO_BINARY}), home.Env({{"DISPLAY", sway.XDisplay()},
+                                                              {"QT_QPA_PLATFORM", ""},
+                                                              {"WAYLAND_DISPLAY", sway.Socket()}}));
+    const std::string pid = std::to_string(parlio.pid());
+
+    // On X: the compositor shows one window of the program, an X one, and the program's window
+    // is on the X display.
+    ASSERT_TRUE(WaitUntil([&] {
+        return sway.Shells(parlio.pid()) == std::vector<std::string>{"xwayland"};
+    })) << sway.Shells(parlio.pid()).size();
+    std::string id;
+    ASSERT_TRUE(WaitUntil([&] {
+        id = sway.OnX("xdotool search --onlyvisible --pid " + pid + " --name ^Parlio$");
+        return !id.empty();
+    }));
+    id.pop_back();
+    const std::vector<int> window = sway.WindowRect(parlio.pid());
+    ASSERT_EQ(window.size(), 4u);
+    EXPECT_EQ(window[2], 369);
+    // The text of the quotation, the window's left half below the button.
+    const auto text = [&] { return sway.Fingerprint(window[0] + 20, window[1] + 40, 160, 200); };
+    ASSERT_TRUE(WaitUntil([&] {
+        return sway.ColourAt(window[0] + 180, window[1] + 150).find(kBackground) ==
+               std::string::npos;
+    }));
+    const std::string first = text();
+    ASSERT_NE(home.Ini().find("LastDisplayed=1"), std::string::npos) << home.Ini();
+
+    // The hide: with no tray, a request to iconify the window (ICCCM's WM_CHANGE_STATE, sent
+    // only for that), from the program's own window.
+    ASSERT_TRUE(WaitUntil(
+        [&] { return requests.Output().find("(WM_CHANGE_STATE)") != std::string::npos; }, 30000))
+        << requests.Output();
+    const std::string request = requests.Output();
+    const std::size_t at = request.rfind("ClientMessage event", request.find("(WM_CHANGE_STATE)"));
+    char hex[32];
+    std::snprintf(hex, sizeof hex, "window 0x%lx,", std::stoul(id));
+    EXPECT_NE(request.find(hex, at), std::string::npos) << request.substr(at, 200);
+
+    // The next appearance: the window on the X display, not minimised, and on the output with
+    // the next quotation.
+    ASSERT_TRUE(
+        WaitUntil([&] { return home.Ini().find("LastDisplayed=2") != std::string::npos; }, 15000))
+        << home.Ini();
+    EXPECT_TRUE(WaitUntil([&] { return text() != first && !text().empty(); }, 3000));
+    EXPECT_EQ(sway.ShownWindows(parlio.pid()), 1);
+    EXPECT_EQ(sway.OnX("xprop -id " + id + " _NET_WM_STATE").find("_NET_WM_STATE_HIDDEN"),
+              std::string::npos);
+    EXPECT_NE(sway.OnX("xprop -id " + id + " WM_STATE").find("Normal"), std::string::npos);
+
+    // A click on the menu button through the X display opens the drawn menu, an X popup beside
+    // the button; a click on Exit, its fourth item, ends the program.
+    sway.OnX("xdotool mousemove --window " + id + " 351 17 click 1");
+    const int left = window[0] + kMenuLeft;
+    const int top = window[1] + kMenuTop;
+    ASSERT_TRUE(WaitUntil(
+        [&] {
+            return sway.ColoursAt({{left, top}, {left + 20, top + 40}}) ==
+                   std::vector<std::string>{kMenuBorder, kMenuBack};
+        },
+        5000));
+    EXPECT_EQ(sway.ShownWindows(parlio.pid()), 1) << "the menu is no window of the compositor's";
+    sway.OnX("xdotool mousemove " + std::to_string(left + 60) + " " +
+             std::to_string(top + 3 + 3 * 17 + 8) + " click 1");
+    EXPECT_EQ(parlio.Wait(10000), 0);
 }
 
 }  // namespace
