@@ -1,5 +1,6 @@
 // The real program on a Wayland compositor (sway, headless): it runs there when no X display is
-// offered, and on X when one is, unless the user chose the platform; its drawn menu is a popup
+// offered, and on X when one is (the compositor's own X display too), unless the user chose the
+// platform; its drawn menu is a popup
 // beside its button there, opened and chosen from a keyboard or a pointer, and the dialogs it opens
 // are children of its window.
 #include <sys/stat.h>
@@ -501,10 +502,11 @@ TEST(WaylandE2E, WhereXIsOfferedItRunsOnXUnlessTheUserChoseWayland) {
 }
 
 // A Wayland desktop that offers X as well, no choice made: the program runs on the compositor's
-// own X display. Without a tray it asks to minimise the window when it hides; this compositor has
-// no minimised state of its own, so it leaves the window on its output; it keeps the window
-// focused as well. The next appearance shows the next quotation, and the drawn menu, clicked
-// through the X display, ends the program.
+// own X display. Without a tray it asks to minimise the window when it hides. This compositor
+// never takes a window off its output for that: it refuses the request of the window it focuses,
+// as here (it focuses each new window), and only marks another one minimised on X, so the output
+// is not read for the hide. The next appearance shows the next quotation, and the drawn menu,
+// clicked through the X display, ends the program.
 TEST(WaylandE2E, WithXWaylandItRunsOnXAsksToMinimiseShowsTheNextQuotationAndExits) {
     SwaySession sway{true};
     // Shown 20 s at start, then every 24 s for 10 s: the menu has the second appearance's 10 s.
