@@ -1,8 +1,7 @@
 // The real program on a Wayland compositor (sway, headless): it runs there when no X display is
 // offered, and on X when one is (the compositor's own X display too), unless the user chose the
-// platform; its drawn menu is a popup
-// beside its button there, opened and chosen from a keyboard or a pointer, and the dialogs it opens
-// are children of its window.
+// platform; its drawn menu is a popup beside its button there, opened and chosen from a keyboard
+// or a pointer, and the dialogs it opens are children of its window.
 #include <sys/stat.h>
 #include <unistd.h>
 
