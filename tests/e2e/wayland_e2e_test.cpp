@@ -518,7 +518,8 @@ TEST(WaylandE2E, WithXWaylandItRunsOnXAsksToMinimiseShowsTheNextQuotationAndExit
                      {{"DISPLAY", sway.XDisplay()}});
     Process parlio(sway.AsItsUser({PARLIO_BINARY}), home.Env({{"DISPLAY", sway.XDisplay()},
                                                               {"QT_QPA_PLATFORM", ""},
-                                                              {"WAYLAND_DISPLAY", sway.Socket()}}));
+                                                              {"WAYLAND_DISPLAY", sway.Socket()},
+                                                              {"XDG_SESSION_TYPE", "wayland"}}));
     const std::string pid = std::to_string(parlio.pid());
 
     // On X: the compositor shows one window of the program, an X one, and the program's window
