@@ -92,7 +92,13 @@ class SwaySession {
             throw std::runtime_error("sway did not start");
     }
     ~SwaySession() {
+        // A compositor stopped the hard way leaves its X display's lock and socket behind.
+        const std::string x = XDisplay();
         m_sway.reset();
+        if (!x.empty()) {
+            std::filesystem::remove("/tmp/.X" + x.substr(1) + "-lock");
+            std::filesystem::remove("/tmp/.X11-unix/X" + x.substr(1));
+        }
         std::filesystem::remove_all(m_dir);
     }
 
