@@ -1,13 +1,13 @@
 #include "platform/autostart.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <fstream>
-#include <sstream>
+
+#include "platform/posix_file.h"
 
 namespace parlio {
 namespace {
@@ -68,48 +68,6 @@ std::string Unpercent(std::string_view text) {
 
 std::string SystemError(const std::string& what) {
     return what + ": " + std::strerror(errno);
-}
-
-// Creates folder and the missing folders above it.
-bool MakeFolderPath(const std::string& folder) {
-    for (std::size_t slash = folder.find('/', 1);; slash = folder.find('/', slash + 1)) {
-        const std::string part = folder.substr(0, slash);
-        if (::mkdir(part.c_str(), 0700) != 0 && errno != EEXIST)
-            return false;
-        if (slash == std::string::npos)
-            break;
-    }
-    struct stat st {};
-    return ::stat(folder.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
-}
-
-// Writes bytes to path whole or not at all: a temporary file beside it, flushed, then renamed.
-bool WriteWhole(const std::string& path, const std::string& bytes, std::string& error) {
-    std::string temporary = path + ".XXXXXX";
-    const int fd = ::mkstemp(temporary.data());
-    if (fd < 0) {
-        error = SystemError(path);
-        return false;
-    }
-    bool ok = ::fchmod(fd, 0644) == 0;
-    for (std::size_t done = 0; ok && done < bytes.size();) {
-        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-        if (n < 0 && errno == EINTR)
-            continue;
-        ok = n > 0;
-        done += ok ? static_cast<std::size_t>(n) : 0;
-    }
-    ok = ok && ::fsync(fd) == 0;
-    if (!ok)
-        error = SystemError(path);
-    ok = (::close(fd) == 0) && ok;
-    if (ok && ::rename(temporary.c_str(), path.c_str()) != 0) {
-        error = SystemError(path);
-        ok = false;
-    }
-    if (!ok)
-        ::unlink(temporary.c_str());
-    return ok;
 }
 
 }  // namespace
@@ -249,11 +207,24 @@ bool XdgAutostart::SetEnabled(bool enabled, std::string& error) {
         }
         return true;
     }
-    if (!MakeFolderPath(m_folder)) {
+    if (!MakeFolders(m_folder)) {
         error = SystemError(m_folder);
         return false;
     }
-    return WriteWhole(EntryPath(), AutostartEntry(m_programPath), error);
+    // Whole or not at all: a temporary file beside the entry, flushed, then renamed onto it.
+    const std::string path = EntryPath();
+    const std::optional<std::string> temporary =
+        WriteTemporaryBeside(path, AutostartEntry(m_programPath), 0644);
+    if (!temporary) {
+        error = SystemError(path);
+        return false;
+    }
+    if (::rename(temporary->c_str(), path.c_str()) != 0) {
+        error = SystemError(path);
+        ::unlink(temporary->c_str());
+        return false;
+    }
+    return true;
 }
 
 }  // namespace parlio
