@@ -39,15 +39,13 @@ UserCopy MakeUserQuotationCopy(FileSystem& files, const std::string& userPath,
     return UserCopy::Made;
 }
 
-std::string PrepareUserQuotationFile(std::string_view programPath) {
-    PosixFileSystem files;
-    std::string path = UserQuotationPath();
-    MakeUserQuotationCopy(files, path, ShippedSamplePath(programPath));
-    return path;
-}
-
 DefaultQuotationFile UserCopyMaker(std::string programPath) {
-    return [path = std::move(programPath)] { return PrepareUserQuotationFile(path); };
+    return [programPath = std::move(programPath)] {
+        PosixFileSystem files;
+        std::string path = UserQuotationPath();
+        MakeUserQuotationCopy(files, path, ShippedSamplePath(programPath));
+        return path;
+    };
 }
 
 }  // namespace parlio

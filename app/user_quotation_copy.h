@@ -4,7 +4,6 @@
 // that comes with the program (which an installed program keeps read-only).
 
 #include <string>
-#include <string_view>
 
 #include "app/settings.h"
 #include "platform/file_system.h"
@@ -31,12 +30,9 @@ enum class UserCopy {
 UserCopy MakeUserQuotationCopy(FileSystem& files, const std::string& userPath,
                                const std::string& samplePath);
 
-// For a start whose settings name no quotation file: the user's own file, made from the sample
-// beside the program at programPath when it is missing. Its path is returned either way.
-std::string PrepareUserQuotationFile(std::string_view programPath);
-
-// PrepareUserQuotationFile for the program at programPath, to be asked when the settings name no
-// quotation file.
+// For a start whose settings name no quotation file, asked only then: the user's own file, made
+// from the sample that comes with the program at programPath when it is missing. Its path is
+// returned either way.
 DefaultQuotationFile UserCopyMaker(std::string programPath);
 
 }  // namespace parlio
