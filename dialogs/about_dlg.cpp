@@ -52,21 +52,21 @@ CAboutDlg::CAboutDlg(QWidget* parent, const ImageLookup& lookup)
 
     // The lines are painted, not controls, so a screen reader hears them as the box's
     // description; the button's caption only names its image.
-    const QStringList lines = AboutLines();
+    m_lines = AboutLines();
+    m_face = AboutFace(m_lines);
     setAccessibleName(QCoreApplication::translate("About", "About Parlio"));
-    setAccessibleDescription(lines.join(QLatin1Char('\n')));
+    setAccessibleDescription(m_lines.join(QLatin1Char('\n')));
     m_btnOK->setAccessibleName(QCoreApplication::translate("About", "OK"));
     m_btnOK->setAccessibleDescription(QCoreApplication::translate("About", "Close"));
 }
 
 void CAboutDlg::PaintOver(QPainter& painter) {
     // Each line is one line of text, left-aligned, its cell's top-left corner at (50, y).
-    const QStringList lines = AboutLines();
-    painter.setFont(AboutFace(lines));
+    painter.setFont(m_face);
     painter.setPen(Qt::black);
     const int flags = Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine;
     for (std::size_t i = 0; i < kAboutLines.size(); ++i) {
-        const QString& text = lines[static_cast<qsizetype>(i)];
+        const QString& text = m_lines[static_cast<qsizetype>(i)];
         const QRect bounds =
             painter.boundingRect(QRect(kAboutTextLeft, kAboutLines[i].y, 0, 0), flags, text);
         painter.drawText(bounds, flags, text);

@@ -36,6 +36,9 @@ class CAboutDlg : public SkinnedDialog {
 
   private:
     BitmapButton* m_btnOK;
+    // The lines in the user's language and the face that holds all their letters, taken once.
+    QStringList m_lines;
+    QFont m_face;
 };
 
 }  // namespace parlio
