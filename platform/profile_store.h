@@ -22,14 +22,9 @@ class ProfileStore {
     virtual bool WriteString(std::string_view section, std::string_view key,
                              std::string_view value) = 0;
     // Creates or replaces several keys of one section, in their order, in one update of the
-    // store where it can. Returns false when the store could not be written.
+    // store. Returns false when the store could not be written.
     virtual bool WriteStrings(std::string_view section,
-                              const std::vector<std::pair<std::string, std::string>>& values) {
-        bool ok = true;
-        for (const auto& [key, value] : values)
-            ok = WriteString(section, key, value) && ok;
-        return ok;
-    }
+                              const std::vector<std::pair<std::string, std::string>>& values) = 0;
 };
 
 }  // namespace parlio
