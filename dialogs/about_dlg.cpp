@@ -23,11 +23,7 @@ QFont AboutFace(const QStringList& lines) {
     if (raw.isValid() && std::all_of(lines.begin(), lines.end(), whole)) {
         return own;
     }
-    QFont regular(QStringLiteral("EB Garamond"));
-    regular.setStyleName(QStringLiteral("12 Regular"));
-    // A bold weight asked of a regular face has the font engine thicken its strokes.
-    regular.setWeight(QFont::Bold);
-    return FontWithCellHeight(regular, kAboutTextCellHeight);
+    return QuotationFace(kAboutTextCellHeight);
 }
 
 QStringList AboutLines() {

@@ -54,6 +54,15 @@ QFont FontWithCellHeight(QFont font, int cellHeight) {
     return font;
 }
 
+QFont QuotationFace(int cellHeight) {
+    QFont font(QString::fromLatin1(kQuotationFamily));
+    font.setStyleName(QString::fromLatin1(kQuotationStyle));
+    // A bold weight asked of a regular face has the font engine thicken its strokes: the
+    // semi-bold look, with every letter of the regular face and its advances.
+    font.setWeight(QFont::Bold);
+    return FontWithCellHeight(font, cellHeight);
+}
+
 QColor PanelColour() {
     return QColor(kPanelColour.r, kPanelColour.g, kPanelColour.b);
 }

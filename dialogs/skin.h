@@ -48,6 +48,18 @@ QFont FontWithCellHeight(const QString& family, int cellHeight, int weight);
 // The same for a font described by family, style and weight: its pixel size is set.
 QFont FontWithCellHeight(QFont font, int cellHeight);
 
+// The quotation's face. The regular EB Garamond covers Latin with its accents, typographic quotes
+// and dashes, Greek and Cyrillic; its bold covers little more than ASCII, so that asking for the
+// semi-bold weight would pick the bold and let another family stand in for every other letter
+// in mid-word. So the quotation takes the regular face by its style name, thickened by the font
+// engine, and names the family itself rather than leaving "Garamond" to the substitutions.
+inline constexpr char kQuotationFamily[] = "EB Garamond";
+inline constexpr char kQuotationStyle[] = "12 Regular";  // the text size, not the caption size
+
+// The quotation face whose height (ascent plus descent) is cellHeight pixels, or the largest
+// size below it.
+QFont QuotationFace(int cellHeight);
+
 QColor PanelColour();
 
 // Turns a label into a static text of the skin: plain text (an ampersand shows as itself), word

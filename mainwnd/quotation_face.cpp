@@ -8,15 +8,6 @@
 
 namespace parlio {
 
-QFont QuotationFace(int cellHeight) {
-    QFont font(QString::fromLatin1(kQuotationFamily));
-    font.setStyleName(QString::fromLatin1(kQuotationStyle));
-    // A bold weight asked of a regular face has the font engine thicken its strokes: the
-    // semi-bold look, with every letter of the regular face and its advances.
-    font.setWeight(QFont::Bold);
-    return FontWithCellHeight(font, cellHeight);
-}
-
 namespace {
 constexpr int kUnbounded = 1 << 20;  // a height no text reaches: the text decides its own
 }  // namespace
