@@ -13,19 +13,12 @@
 namespace parlio::e2e {
 namespace {
 
-constexpr int kButtonLeft = 333;  // the menu button fills the main window's top right corner
-constexpr int kButtonBottom = 35;
-constexpr int kMenuHeight = 151;
 constexpr int kOptionsItemTop = 93;
 constexpr int kAboutItemTop = 132;
 
 struct Rect {
     int x = 0, y = 0, w = 0, h = 0;
 };
-
-std::string Xy(int x, int y) {
-    return std::to_string(x) + " " + std::to_string(y);
-}
 
 class DragE2E : public ::testing::Test {
   protected:
@@ -55,19 +48,9 @@ class DragE2E : public ::testing::Test {
 
     // Opens the drawn menu from the main window and clicks the item whose top is given.
     void ChooseFromMenu(Process& p, const std::string& main, int itemTop) {
-        const Rect m = Where(main);
-        const int bx = m.x + kButtonLeft + 18, by = m.y + kButtonBottom / 2;
-        x.Sh("xdotool mousemove " + Xy(bx, by + 3) + " mousemove " + Xy(bx, by) + " click 1");
-        std::string menu;
-        ASSERT_TRUE(WaitUntil([&] {
-            for (const std::string& id : user.VisibleWindows(p, ""))
-                if (Where(id).h == kMenuHeight)
-                    menu = id;
-            return !menu.empty();
-        })) << "the menu opens";
-        const Rect r = Where(menu);
-        x.Sh("xdotool mousemove " + Xy(r.x + 30, r.y + itemTop + 7) + " mousemove " +
-             Xy(r.x + 30, r.y + itemTop + 9) + " click 1");
+        const std::string menu = user.OpenMenu(p, main);
+        ASSERT_FALSE(menu.empty()) << "the menu opens";
+        user.ChooseInMenu(menu, itemTop);
     }
 
     // A click at (dx, dy) of the window, press and release back to back as a touchpad tap sends

@@ -42,10 +42,6 @@ constexpr int kOptionsTop = 93;
 // PATH may lack them.
 constexpr const char* kPython = "/usr/bin/python3";
 
-std::string Xy(int x, int y) {
-    return std::to_string(x) + " " + std::to_string(y);
-}
-
 // What a screen reader hears of a label: no "&" marks ("&&" is one "&"), and nothing of the
 // shortcut that follows a tab or a run of blanks ("&Copy Quote    Ctrl+C" is "Copy Quote").
 QString Spoken(const QString& label) {

@@ -10,14 +10,7 @@
 namespace parlio::e2e {
 namespace {
 
-constexpr int kButtonLeft = 333;  // the menu button fills the main window's top right corner
-constexpr int kButtonBottom = 35;
-constexpr int kMenuHeight = 151;
 constexpr int kAnotherOne = 3;  // the top of the menu's first item, 17 rows high
-
-std::string Xy(int x, int y) {
-    return std::to_string(x) + " " + std::to_string(y);
-}
 
 class LfFileE2E : public ::testing::Test {
   protected:
@@ -26,27 +19,11 @@ class LfFileE2E : public ::testing::Test {
             x.Screenshot(::testing::TempDir() + "parlio-lf-file-e2e-failure.png");
     }
 
-    std::vector<int> Where(const std::string& id) const {
-        std::vector<int> g = user.Geometry(id);
-        g.resize(4);
-        return g;
-    }
-
     // Opens the menu by its button and chooses Another one.
     void AnotherOne(Process& p, const std::string& main) {
-        const std::vector<int> m = Where(main);
-        const int bx = m[0] + kButtonLeft + 18, by = m[1] + kButtonBottom / 2;
-        x.Sh("xdotool mousemove " + Xy(bx, by + 3) + " mousemove " + Xy(bx, by) + " click 1");
-        std::string menu;
-        ASSERT_TRUE(WaitUntil([&] {
-            for (const std::string& id : user.VisibleWindows(p, ""))
-                if (Where(id)[3] == kMenuHeight)
-                    menu = id;
-            return !menu.empty();
-        })) << "the menu opens";
-        const std::vector<int> r = Where(menu);
-        x.Sh("xdotool mousemove " + Xy(r[0] + 30, r[1] + kAnotherOne + 7) + " mousemove " +
-             Xy(r[0] + 30, r[1] + kAnotherOne + 9) + " click 1");
+        const std::string menu = user.OpenMenu(p, main);
+        ASSERT_FALSE(menu.empty()) << "the menu opens";
+        user.ChooseInMenu(menu, kAnotherOne);
         ASSERT_TRUE(WaitUntil([&] {
             for (const std::string& id : user.VisibleWindows(p, ""))
                 if (id == menu)

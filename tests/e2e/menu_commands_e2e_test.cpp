@@ -16,8 +16,7 @@ namespace {
 // The main window and its menu button.
 constexpr int kMainWidth = 369;
 constexpr int kMainHeight = 302;
-constexpr int kButtonLeft = 333;  // the button fills the top right corner, 36 x 35
-constexpr int kButtonBottom = 35;
+constexpr int kButtonBottom = 35;  // the button fills the top right corner, 36 x 35
 constexpr int kMenuHeight = 151;
 
 // The tops of the menu's items, in order; each item is 17 rows high.
@@ -38,10 +37,6 @@ constexpr int kAboutHeight = 87;
 struct Rect {
     int x = 0, y = 0, w = 0, h = 0;
 };
-
-std::string Xy(int x, int y) {
-    return std::to_string(x) + " " + std::to_string(y);
-}
 
 std::string ProgramFolder() {
     const std::string binary = PARLIO_BINARY;
@@ -110,22 +105,6 @@ class MenuCommandsE2E : public ::testing::Test {
         });
     }
 
-    // Clicks the menu button and returns the menu's window.
-    std::string OpenMenu(const ParlioUser& u, Process& p) {
-        const Rect main = Where(u, m_main);
-        const int bx = main.x + kButtonLeft + 18, by = main.y + kButtonBottom / 2;
-        x.Sh("xdotool mousemove " + Xy(bx, by + 3) + " mousemove " + Xy(bx, by) + " click 1");
-        return WaitForWindow(u, p, [](const Rect& r) { return r.h == kMenuHeight; });
-    }
-
-    // Moves onto the item whose top is given (two different moves, so that Qt sees a motion
-    // and highlights it) and clicks it.
-    void Choose(const ParlioUser& u, const std::string& menu, int itemTop) {
-        const Rect r = Where(u, menu);
-        x.Sh("xdotool mousemove " + Xy(r.x + 30, r.y + itemTop + 7) + " mousemove " +
-             Xy(r.x + 30, r.y + itemTop + 9) + " click 1");
-    }
-
     // Puts a marker on the clipboard, owned by a program other than Parlio.
     void MarkClipboard() {
         x.Sh("printf marker | xclip -selection clipboard >/dev/null 2>&1");
@@ -187,7 +166,7 @@ TEST_F(MenuCommandsE2E, OpensBesideTheButtonAndRunsAnotherOneCopyAndThanks) {
     ASSERT_EQ(main.h, kMainHeight);
 
     // The menu's corner is 8 px left of the button's right edge and 17 px above its bottom.
-    std::string menu = OpenMenu(user, *parlio);
+    std::string menu = user.OpenMenu(*parlio, m_main);
     ASSERT_FALSE(menu.empty()) << "the menu opens";
     Rect r = Where(user, menu);
     EXPECT_NEAR(r.x, main.x + kMainWidth - 8, 1);
@@ -203,7 +182,7 @@ TEST_F(MenuCommandsE2E, OpensBesideTheButtonAndRunsAnotherOneCopyAndThanks) {
     EXPECT_EQ(user.VisibleWindows(*parlio).size(), 1u);
 
     // Opened again, it is the same menu in the same place.
-    menu = OpenMenu(user, *parlio);
+    menu = user.OpenMenu(*parlio, m_main);
     ASSERT_FALSE(menu.empty());
     const Rect again = Where(user, menu);
     EXPECT_EQ(again.x, r.x);
@@ -213,22 +192,22 @@ TEST_F(MenuCommandsE2E, OpensBesideTheButtonAndRunsAnotherOneCopyAndThanks) {
 
     // Copy Quote puts the shaped text on the clipboard: two LF before the author, no CR.
     MarkClipboard();
-    Choose(user, menu, kCopyQuote);
+    user.ChooseInMenu(menu, kCopyQuote);
     ASSERT_TRUE(WaitGone(user, *parlio, menu));
     EXPECT_EQ(CopiedText(), "Alpha\n\n- One");
 
     // Another one shows the next line of the file.
-    menu = OpenMenu(user, *parlio);
+    menu = user.OpenMenu(*parlio, m_main);
     ASSERT_FALSE(menu.empty());
-    Choose(user, menu, kAnotherOne);
+    user.ChooseInMenu(menu, kAnotherOne);
     ASSERT_TRUE(WaitGone(user, *parlio, menu));
     EXPECT_EQ(user.CopyFrom(m_main), "Beta");
 
     // Thanks hides the window to the tray.
     EXPECT_TRUE(user.TrayIconCentre().empty());
-    menu = OpenMenu(user, *parlio);
+    menu = user.OpenMenu(*parlio, m_main);
     ASSERT_FALSE(menu.empty());
-    Choose(user, menu, kThanks);
+    user.ChooseInMenu(menu, kThanks);
     ASSERT_TRUE(WaitGone(user, *parlio, menu));
     EXPECT_TRUE(WaitUntil([&] { return user.VisibleWindows(*parlio).empty(); }))
         << "the window is hidden";
@@ -246,7 +225,7 @@ TEST_F(MenuCommandsE2E, AcceleratorsDoNothingWhileTheMenuIsOpenButItsLettersDo) 
     // Ctrl+A and Ctrl+C go to the open menu, which ignores them, and so does Escape. The
     // click that closes the menu comes after them, so once it has gone they have been handled.
     MarkClipboard();
-    std::string menu = OpenMenu(user, *parlio);
+    std::string menu = user.OpenMenu(*parlio, m_main);
     ASSERT_FALSE(menu.empty());
     x.Sh("xdotool key ctrl+a key ctrl+c key Escape");
     x.Sh("xdotool mousemove " + Xy(main.x + 100, main.y + 200) + " click 1");
@@ -256,14 +235,14 @@ TEST_F(MenuCommandsE2E, AcceleratorsDoNothingWhileTheMenuIsOpenButItsLettersDo) 
 
     // After Escape the menu is still open and its letters choose: c copies.
     MarkClipboard();
-    menu = OpenMenu(user, *parlio);
+    menu = user.OpenMenu(*parlio, m_main);
     ASSERT_FALSE(menu.empty());
     x.Sh("xdotool key Escape key c");
     ASSERT_TRUE(WaitGone(user, *parlio, menu));
     EXPECT_EQ(CopiedText(), "Alpha\n\n- One");
 
     // b opens About, centred over the main window; Escape closes it.
-    menu = OpenMenu(user, *parlio);
+    menu = user.OpenMenu(*parlio, m_main);
     ASSERT_FALSE(menu.empty());
     x.Sh("xdotool key b");
     const std::string about = WaitForSize(user, *parlio, kAboutWidth, kAboutHeight);
@@ -280,12 +259,12 @@ TEST_F(MenuCommandsE2E, ExitEndsTheProgramWhetherClickedOrTyped) {
         SCOPED_TRACE(typed ? "x typed" : "E&xit clicked");
         auto parlio = StartShown(user);
         ASSERT_FALSE(m_main.empty());
-        const std::string menu = OpenMenu(user, *parlio);
+        const std::string menu = user.OpenMenu(*parlio, m_main);
         ASSERT_FALSE(menu.empty());
         if (typed)
             x.Sh("xdotool key x");
         else
-            Choose(user, menu, kExit);
+            user.ChooseInMenu(menu, kExit);
         EXPECT_EQ(parlio->Wait(20000), 0);
     }
 }
@@ -311,9 +290,9 @@ TEST_F(MenuCommandsE2E, EditFileHandsTheEditorThePathAsOneArgumentAndWaitsForNot
 
     auto parlio = StartShown(user);
     ASSERT_FALSE(m_main.empty());
-    const std::string menu = OpenMenu(user, *parlio);
+    const std::string menu = user.OpenMenu(*parlio, m_main);
     ASSERT_FALSE(menu.empty());
-    Choose(user, menu, kEditFile);
+    user.ChooseInMenu(menu, kEditFile);
 
     // Once the editor has ended, the next quotation is shown, with no box in between.
     EXPECT_EQ(user.CopyFrom(m_main), "Beta");
@@ -343,9 +322,9 @@ TEST_F(MenuCommandsE2E, EditFileAsksWhenTheEditorIsDoneOrCannotStart) {
 
         auto parlio = StartShown(u);
         ASSERT_FALSE(m_main.empty());
-        const std::string menu = OpenMenu(u, *parlio);
+        const std::string menu = u.OpenMenu(*parlio, m_main);
         ASSERT_FALSE(menu.empty());
-        Choose(u, menu, kEditFile);
+        u.ChooseInMenu(menu, kEditFile);
 
         std::string box;
         ASSERT_TRUE(WaitUntil([&] {
@@ -374,9 +353,9 @@ TEST_F(MenuCommandsE2E, HelpOpensTheHelpFileBesideTheProgram) {
 
     auto parlio = StartShown(user, {{"PATH", user.home() + "/bin:" + (path ? path : "")}});
     ASSERT_FALSE(m_main.empty());
-    const std::string menu = OpenMenu(user, *parlio);
+    const std::string menu = user.OpenMenu(*parlio, m_main);
     ASSERT_FALSE(menu.empty());
-    Choose(user, menu, kHelp);
+    user.ChooseInMenu(menu, kHelp);
     EXPECT_TRUE(WaitUntil([&] { return !ParlioUser::Slurp(record).empty(); }));
     EXPECT_EQ(ParlioUser::Slurp(record), "file://" + ProgramFolder() + "parliohlp.html\n");
     EXPECT_EQ(user.CopyFrom(m_main), "Alpha\n\n- One") << "the window stays as it was";
@@ -394,9 +373,9 @@ TEST_F(MenuCommandsE2E, OptionsAndAboutOpenCentredAndMoveByTheirBackground) {
     };
     for (const Dialog& d : {Dialog{kOptions, kOptionsWidth, kOptionsHeight, "options"},
                             Dialog{kHelpAbout, kAboutWidth, kAboutHeight, "about"}}) {
-        const std::string menu = OpenMenu(user, *parlio);
+        const std::string menu = user.OpenMenu(*parlio, m_main);
         ASSERT_FALSE(menu.empty());
-        Choose(user, menu, d.item);
+        user.ChooseInMenu(menu, d.item);
         const std::string dialog = WaitForSize(user, *parlio, d.width, d.height);
         ASSERT_FALSE(dialog.empty()) << d.name << " opens";
         ExpectCentredOverMain(user, Where(user, dialog));

@@ -15,6 +15,11 @@
 
 namespace parlio::e2e {
 
+// A point as xdotool takes it.
+inline std::string Xy(int x, int y) {
+    return std::to_string(x) + " " + std::to_string(y);
+}
+
 // A fresh user for the real program: its own home, configuration and runtime folders, and
 // helpers to read what the program shows on the X display.
 class ParlioUser {
@@ -76,6 +81,38 @@ class ParlioUser {
         for (int v; s >> v;)
             g.push_back(v);
         return g;
+    }
+
+    // The drawn menu's height on screen.
+    static constexpr int kMenuHeight = 151;
+
+    // Clicks the drawn menu's button, which fills the main window's top right corner (36 x 35),
+    // and returns the menu's window once it shows; "" when none came.
+    std::string OpenMenu(const Process& p, const std::string& main) const {
+        const std::vector<int> m = Geometry(main);
+        if (m.size() != 4)
+            return "";
+        const int bx = m[0] + 333 + 18, by = m[1] + 35 / 2;
+        m_x.Sh("xdotool mousemove " + Xy(bx, by + 3) + " mousemove " + Xy(bx, by) + " click 1");
+        std::string menu;
+        WaitUntil([&] {
+            for (const std::string& id : VisibleWindows(p, "")) {
+                const std::vector<int> g = Geometry(id);
+                if (g.size() == 4 && g[3] == kMenuHeight)
+                    menu = id;
+            }
+            return !menu.empty();
+        });
+        return menu;
+    }
+
+    // Moves onto the menu's item whose top is given (two different moves, so that the program
+    // sees a motion and highlights it) and clicks it.
+    void ChooseInMenu(const std::string& menu, int itemTop) const {
+        const std::vector<int> r = Geometry(menu);
+        if (r.size() == 4)
+            m_x.Sh("xdotool mousemove " + Xy(r[0] + 30, r[1] + itemTop + 7) + " mousemove " +
+                   Xy(r[0] + 30, r[1] + itemTop + 9) + " click 1");
     }
 
     // The clipboard's text after Ctrl+C in the window.
