@@ -28,10 +28,6 @@ inline void PrintTo(const QString& text, std::ostream* out) {
 namespace parlio::e2e {
 namespace {
 
-// The menu button fills the main window's top right corner, 36 x 35.
-constexpr int kButtonLeft = 333;
-constexpr int kButtonBottom = 35;
-constexpr int kMenuHeight = 151;
 // The tops of some of the menu's items; each item is 17 rows high.
 constexpr int kAnotherOneTop = 3;
 constexpr int kThanksTop = 20;
@@ -219,16 +215,6 @@ class LanguageE2E : public ::testing::TestWithParam<Language> {
         return found;
     }
 
-    // Clicks the menu button and returns the menu's window.
-    std::string OpenMenu(Process& p) {
-        const std::vector<int> main = Where(m_main);
-        if (main.size() != 4)
-            return "";
-        const int bx = main[0] + kButtonLeft + 18, by = main[1] + kButtonBottom / 2;
-        x.Sh("xdotool mousemove " + Xy(bx, by + 3) + " mousemove " + Xy(bx, by) + " click 1");
-        return WaitForOtherWindow(p, [](int height) { return height == kMenuHeight; });
-    }
-
     // Moves the pointer onto the menu's item whose top is given, in two steps so that the
     // window sees a motion.
     void Hover(const std::string& menu, int itemTop) {
@@ -275,7 +261,7 @@ TEST_P(LanguageE2E, TheMenuAndOptionsSpeakTheUsersLanguageToAScreenReader) {
     // listener has heard of one.
     auto listener = bus.ListenForPopup(parlio->pid());
     ASSERT_NE(listener, nullptr) << "the listener is ready";
-    const std::string menu = OpenMenu(*parlio);
+    const std::string menu = user.OpenMenu(*parlio, m_main);
     ASSERT_FALSE(menu.empty()) << "the menu opens";
     bool second = false;
     EXPECT_TRUE(WaitUntil([&] {
@@ -386,7 +372,7 @@ TEST_P(LanguageE2E, TheMenuAndOptionsSpeakTheUsersLanguageToAScreenReader) {
     EXPECT_TRUE(WaitUntil([&] {
         return Find(bus.Windows(parlio->pid()), "dialog", optionsName).isEmpty();
     })) << "Options closes";
-    const std::string again = OpenMenu(*parlio);
+    const std::string again = user.OpenMenu(*parlio, m_main);
     ASSERT_FALSE(again.empty()) << "the menu opens again";
     Hover(again, kExitTop);
     x.Sh("xdotool click 1");

@@ -15,10 +15,6 @@ namespace {
 
 constexpr int kMainWidth = 369;
 constexpr int kOptionsWidth = 262;
-constexpr int kMenuHeight = 151;
-// The menu button fills the main window's top right corner, 36 x 35.
-constexpr int kButtonCentreX = 333 + 18;
-constexpr int kButtonCentreY = 17;
 
 // An editor path with a blank, quoted as one word ("/a b/ed"), as the settings file stores it:
 // a value that starts and ends with a double quote is enclosed in one more pair.
@@ -54,17 +50,7 @@ class UserCopyE2E : public ::testing::Test {
 
     // Opens the drawn menu from the main window's button and chooses an item by its key.
     void ChooseFromMenu(Process& p, const std::string& main, const std::string& key) {
-        const std::vector<int> g = user.Geometry(main);
-        ASSERT_EQ(g.size(), 4u);
-        const int bx = g[0] + kButtonCentreX, by = g[1] + kButtonCentreY;
-        x.Sh("xdotool mousemove " + std::to_string(bx) + " " + std::to_string(by + 3) +
-             " mousemove " + std::to_string(bx) + " " + std::to_string(by) + " click 1");
-        ASSERT_TRUE(WaitUntil([&] {
-            for (const std::string& id : user.VisibleWindows(p, ""))
-                if (user.Geometry(id).size() == 4 && user.Geometry(id)[3] == kMenuHeight)
-                    return true;
-            return false;
-        })) << "the menu opens";
+        ASSERT_FALSE(user.OpenMenu(p, main).empty()) << "the menu opens";
         x.Sh("xdotool key " + key);
     }
 
