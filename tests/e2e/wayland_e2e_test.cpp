@@ -274,14 +274,7 @@ class SwaySession {
         return {};
     }
     static std::string Sh(const std::string& command) {
-        std::string out;
-        if (FILE* pipe = ::popen(("timeout 20 sh -c '" + command + "' 2>/dev/null").c_str(), "r")) {
-            char buffer[4096];
-            while (std::size_t n = std::fread(buffer, 1, sizeof buffer, pipe))
-                out.append(buffer, n);
-            ::pclose(pipe);
-        }
-        return out;
+        return Capture("timeout 20 sh -c '" + command + "' 2>/dev/null");
     }
 
     std::string m_dir;

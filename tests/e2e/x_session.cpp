@@ -60,6 +60,8 @@ void Stop(pid_t pid) {
     ::waitpid(pid, nullptr, 0);
 }
 
+}  // namespace
+
 std::string Capture(const std::string& command) {
     std::string out;
     FILE* pipe = ::popen(command.c_str(), "r");
@@ -71,8 +73,6 @@ std::string Capture(const std::string& command) {
     ::pclose(pipe);
     return out;
 }
-
-}  // namespace
 
 bool WaitUntil(const std::function<bool()>& condition, int timeoutMs) {
     const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);

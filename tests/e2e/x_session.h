@@ -12,6 +12,9 @@ namespace parlio::e2e {
 // Polls condition every 50 ms until it holds or timeoutMs has passed; true when it held.
 bool WaitUntil(const std::function<bool()>& condition, int timeoutMs = 20000);
 
+// Runs a shell command line and returns what it printed on standard output.
+std::string Capture(const std::string& command);
+
 // A private X display: Xvfb with the openbox window manager and, when asked, the tint2 panel as
 // the tray host. Everything it started is stopped when it goes.
 class XSession {
