@@ -302,8 +302,10 @@ class ParlioHome {
     std::string Path(const std::string& name) const { return m_home + "/" + name; }
 
     std::map<std::string, std::string> Env(std::map<std::string, std::string> more) const {
+        // An empty XDG_DATA_HOME stands for ~/.local/share in this home, as for the X tests.
         more.insert({{"HOME", m_home},
                      {"XDG_CONFIG_HOME", m_home + "/config"},
+                     {"XDG_DATA_HOME", ""},
                      {"XDG_RUNTIME_DIR", m_home + "/runtime"},
                      {"PULSE_SERVER", "unix:" + m_home + "/no-sound-server"}});
         return more;
